@@ -1,0 +1,52 @@
+#include "engine/pixels.h"
+
+#include <SDL_image.h>
+
+#include "engine/sdl.h"
+
+namespace engine {
+
+Pixels sdl::pixelsOf(SDL_Surface& surface) {
+  Pixels pixels(surface.w, surface.h);
+  SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+  if (!pixels.argb.empty()) SDL_BlitSurface(&surface, nullptr, surfaceOver(pixels).get(), nullptr);
+  return pixels;
+}
+
+sdl::Handle<SDL_Surface> sdl::surfaceOver(const Pixels& pixels) {
+  return own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.argb.data()),
+                                                pixels.width, pixels.height, 32, pixels.width * 4,
+                                                SDL_PIXELFORMAT_ARGB8888),
+             "make a surface");
+}
+
+Pixels Pixels::load(const std::filesystem::path& file) {
+  return sdl::pixelsOf(*sdl::own(IMG_Load(file.c_str()), "read " + file.string()));
+}
+
+std::optional<Pixels> Pixels::decode(std::string_view bytes) {
+  const sdl::Handle<SDL_Surface> surface(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (!surface) return std::nullopt;
+  return sdl::pixelsOf(*surface);
+}
+
+void Pixels::savePng(const std::filesystem::path& file) const {
+  if (IMG_SavePNG(sdl::surfaceOver(*this).get(), file.c_str()) != 0) {
+    sdl::fail("cannot write " + file.string());
+  }
+}
+
+Rect Pixels::visibleBounds(std::uint8_t blank) const {
+  Rect bounds;
+  for (int y = 0; y < height; ++y) {
+    int left = 0;
+    int right = width;
+    while (left < right && at(left, y) >> 24 == blank) ++left;
+    while (left < right && at(right - 1, y) >> 24 == blank) --right;
+    bounds = bounds.united({1.0 * left, 1.0 * y, 1.0 * (right - left), 1});
+  }
+  return bounds.empty() ? Rect{} : bounds;
+}
+
+}  // namespace engine
