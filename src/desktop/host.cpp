@@ -5,6 +5,8 @@
 #include "desktop/devices.h"
 #include "desktop/file_stores.h"
 #include "desktop/launch_rating_prompt.h"
+#include "desktop/logging_analytics.h"
+#include "desktop/sample_ads/sample_ads.h"
 #include "desktop/system_links.h"
 #include "desktop/window_dialogs.h"
 #include "engine/engine.h"
@@ -33,6 +35,8 @@ class HostApplication final : public platform::Application {
   bool exitRequested_ = false;
 };
 
+bool isMobile(const Settings& settings) { return settings.device != "desktop"; }
+
 platform::DeviceFacts factsOf(const Settings& settings) {
   platform::DeviceFacts facts = deviceFacts(settings.device, settings.language);
   if (settings.screenWidth > 0) facts.screenWidth = settings.screenWidth;
@@ -50,10 +54,12 @@ struct Host::Parts {
   CurlHttp http;
   SystemLinks links;
   LaunchRatingPrompt ratingPrompt;
+  LoggingAnalytics analytics;
 
   engine::Engine engine;
 
   // The layers of the overlay, bottom to top.
+  SampleAds& ads;
   WindowDialogs& dialogs;
 
   explicit Parts(const Settings& settings)
@@ -62,9 +68,13 @@ struct Host::Parts {
         stores(settings.data),
         http(settings.httpLimits),
         links(settings.openLink),
+        analytics(isMobile(settings)),
         engine({.assets = settings.assets, .seed = settings.seed, .audio = settings.audio}),
+        ads(stage().overlay().make<SampleAds>(isMobile(settings))),
         dialogs(stage().overlay().make<WindowDialogs>(settings.copyText)) {
-    platform::services() = {.application = &application,
+    platform::services() = {.ads = &ads,
+                            .analytics = &analytics,
+                            .application = &application,
                             .device = &device,
                             .dialogs = &dialogs,
                             .http = &http,
@@ -91,7 +101,7 @@ void Host::finishRequests() {
 
 void Host::key(engine::Key key) {
   const bool back = key == engine::Key::Back;
-  if (back && parts_->dialogs.dismiss()) return;
+  if (back && (parts_->dialogs.dismiss() || parts_->ads.closeFullScreenAd())) return;
   if (!stage().pressKey(key) && back) parts_->application.exit();
 }
 

@@ -53,6 +53,7 @@ class Host {
   /// Gives the requests under way, and those that they lead to, real time to end.
   void finishRequests();
 
+  /// The back key goes first to an open dialog, then to a full-screen ad, and only then to the app.
   void key(engine::Key key);
   void background();
   void foreground();

@@ -1,6 +1,8 @@
 // The one way to the platform: the services of the host that runs the app.
 #pragma once
 
+#include "platform/ad_modules.h"
+#include "platform/analytics.h"
 #include "platform/application.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
@@ -13,6 +15,8 @@ namespace platform {
 
 /// The host owns the services and sets every one of them before it launches the app.
 struct Services {
+  AdModules* ads = nullptr;
+  Analytics* analytics = nullptr;
   Application* application = nullptr;
   Device* device = nullptr;
   Dialogs* dialogs = nullptr;

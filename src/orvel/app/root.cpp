@@ -1,19 +1,26 @@
 #include "orvel/app/root.h"
 
 #include "engine/engine.h"
+#include "orvel/ads/ios_brannoc/ad_ios_util.h"
+#include "orvel/ads/model/ad_manifest.h"
 #include "orvel/controller/manager/keyboard_manager.h"
 #include "orvel/model/lib_consts.h"
+#include "orvel/model/native/flurry/game_flurry.h"
 #include "orvel/movie_monitor.h"
 #include "orvel/utils/delay.h"
 #include "orvel/utils/device_util.h"
 #include "orvel/utils/log.h"
 #include "orvel/utils/mobile.h"
+#include "orvel/utils/rate_util.h"
+#include "orvel/utils/share_util.h"
 #include "platform/services.h"
 
 namespace orvel {
 namespace {
 
 using engine::Engine;
+
+constexpr int RATING_DELAY_MS = 6000;
 
 void readDeviceFacts() {
   LibConsts& consts = LibConsts::get();
@@ -32,15 +39,19 @@ void readDeviceFacts() {
 Root::Root() {
   LibConsts::get().root = this;
   readDeviceFacts();
+  manifest.initialize();
   splash = &make(Splash);
   initialize();
+  GameFlurry::startSession();
 }
 
 Root::~Root() { LibConsts::get().root = nullptr; }
 
 void Root::initialize() {
   const LibConsts& consts = LibConsts::get();
+  ShareUtil::init();
   KeyboardManager::getInstance().initialize();
+  RateUtil::init();
   consts.stage->activated.connect(*this, [this] { onActivate(); });
   consts.stage->deactivated.connect(*this, [this] { onDeactivate(); });
   platform::services().application->useAmbientAudio();
@@ -50,6 +61,11 @@ void Root::initialize() {
 void Root::removeSplash() {
   if (splash != nullptr) std::exchange(splash, nullptr)->remove();
   if (Mobile::isIOS() && LibConsts::get().isDebug) m = &make<MovieMonitor>();
+
+  const AdManifest& settings = *LibConsts::get().manifest;
+  if (settings.is_show_promotion_on_start) manifest.tryPromotion();
+  if (settings.is_show_banner_on_game_view) ManifestUtil_IOS::showFirstBanner();
+  Delay::doIt(RATING_DELAY_MS, RateUtil::onAppActivate);
 }
 
 void Root::onDeactivate() {
@@ -62,6 +78,12 @@ void Root::onDeactivate() {
 void Root::onActivate() {
   Log::traced("onActivate");
   LibConsts::get().isActvated = true;
+  const std::int64_t now = Engine::clock().milliseconds();
+  if (now - m_lastDeactiveTime.value_or(now) >=
+      LibConsts::INTERVAL_FULLSCREEN_BETWEEN_ACTIVATTE_DEACTIVATE) {
+    m_lastDeactiveTime.reset();
+    AdIosUtil::getInstance().showInterstitialAd();
+  }
   platform::services().application->keepAwake();
   Engine::mixer().setGlobalVolume(1);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/view.h"
+#include "orvel/utils/manifest_util_ios.h"
 
 namespace orvel {
 
@@ -20,6 +21,7 @@ class Root : public engine::View {
   Root();
   ~Root() override;
 
+  ManifestUtil_IOS manifest;
   engine::View* splash = nullptr;  ///< Null once it is gone.
   MovieMonitor* m = nullptr;       ///< The debug overlay, when the root shows it.
 

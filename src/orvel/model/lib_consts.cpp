@@ -1,9 +1,16 @@
 #include "orvel/model/lib_consts.h"
 
+#include "orvel/ads/model/ad_manifest.h"
+#include "orvel/model/promotion/promotion_util_ios.h"
+#include "orvel/my_statistics.h"
 #include "orvel/utils/dispatcher.h"
 #include "orvel/utils/location_util.h"
 
 namespace orvel {
+
+LibConsts::LibConsts() = default;
+
+LibConsts::~LibConsts() = default;
 
 void LibConsts::setLoadMinifestOk(bool answered) {
   isLoadMinifestOk_ = answered;

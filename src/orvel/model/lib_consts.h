@@ -1,13 +1,17 @@
 // The framework's configuration hub: the app's settings, the device's facts and the live records.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
 
 namespace orvel {
 
+class PromotionUtil_IOS;
 class Root;
+struct AdManifest;
+struct MyStatistics;
 
 class LibConsts {
  public:
@@ -21,11 +25,15 @@ class LibConsts {
 
   static LibConsts& get() { return engine::perRun<LibConsts>(); }
 
+  LibConsts();
+  ~LibConsts();
+
   // --- Written by the document object, before `Root` starts
 
   engine::Stage* stage = &engine::Engine::stage();
   std::string targetAppStore = TARGET_APP_STORE_GOOGLE;
   std::string SHARED_OBJECT_NAME;  ///< The name of the framework's store.
+  std::unique_ptr<MyStatistics> statistics;
   std::string APP_NAME_EN;
   std::string APP_NAME_CN;
   std::string APP_NAME_TW;
@@ -43,6 +51,8 @@ class LibConsts {
   // --- Written by the framework
 
   Root* root = nullptr;
+  std::unique_ptr<AdManifest> manifest;  ///< Filled in place, and never replaced.
+  std::unique_ptr<PromotionUtil_IOS> promotion;
   double SCALE_Y = 1;
   bool isIOS = false;
   std::string os_version;  ///< The iOS version word; empty elsewhere.
@@ -54,6 +64,8 @@ class LibConsts {
   /// Also announces the value on the bus.
   void setLoadMinifestOk(bool answered);
 
+  bool targetsAmazon() const { return targetAppStore == TARGET_APP_STORE_AMAZON; }
+  bool targetsSamsung() const { return targetAppStore == TARGET_APP_STORE_SAMSUNG; }
   /// The app's title in the interface language.
   std::string appName() const;
 
