@@ -8,7 +8,7 @@
 #include "desktop/folders.h"
 #include "desktop/host.h"
 #include "desktop/window.h"
-#include "orvel/app/root.h"
+#include "tolvane/main.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void play(desktop::Settings settings, bool fullscreen) {
   settings.audio = true;
 
   desktop::Host host(settings);
-  host.launch<orvel::Root>();
+  host.launch<tolvane::Main>();
   window.run(host);
 }
 

@@ -84,7 +84,7 @@ class Ref {
   Lifetime life_;
 };
 
-/// Gives `T` an `_instance`: its newest object, and null once that is gone.
+/// As a base of `T`, gives it an `_instance`: its newest object, and null once that is gone.
 template <class T>
 class Instance {
  public:
@@ -94,7 +94,8 @@ class Instance {
   Instance& operator=(const Instance&) = delete;
 
  protected:
-  explicit Instance(T* self) : self_(self) { _instance = self; }
+  // The `T` is still being built; only its address is taken here.
+  [[gnu::no_sanitize("vptr")]] Instance() : self_(static_cast<T*>(this)) { _instance = self_; }
   ~Instance() {
     if (_instance == self_) _instance = nullptr;
   }

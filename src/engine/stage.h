@@ -28,6 +28,8 @@ class Stage : public View {
   static constexpr Rect AREA{0, 0, WIDTH, HEIGHT};
 
   Perspective perspective;
+  /// On a slow device, pictures that are drawn at run time get half the resolution.
+  bool lowQuality = false;
 
   Signal<Point> pointerMoved;
   Signal<Point> pointerReleased;

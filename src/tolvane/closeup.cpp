@@ -1,0 +1,79 @@
+#include "tolvane/closeup.h"
+
+#include "tolvane/game.h"
+#include "tolvane/ui/inventory.h"
+
+namespace tolvane {
+namespace {
+
+std::string symbolOf(int room, int number) {
+  return "CloseupRoom" + std::to_string(room) + "_" + std::to_string(number);
+}
+
+}  // namespace
+
+std::string Closeup::className(int room, int number) {
+  return "tolvane.rooms.room" + std::to_string(room) + "::" + symbolOf(room, number);
+}
+
+Closeup::Closeup(int room, int number) : View(symbolOf(room, number)) { setHitArea(Room::AREA); }
+
+Room& Closeup::room() { return *Game::_instance->room(); }
+
+bool Closeup::selected(const std::string& type) { return Inventory::getSelectedType() == type; }
+
+bool Closeup::useUp(const std::string& type) {
+  if (!selected(type)) return false;
+  Inventory::_instance->removeItemOfType(type);
+  return true;
+}
+
+void Closeup::give(const std::string& type, Point from) { Inventory::addItem(type, from); }
+
+void Closeup::give(const std::string& type, std::string_view from) const {
+  give(type, child(from).stageBounds().center());
+}
+
+Connection Closeup::onTap(std::string_view path, PointerListener listener) const {
+  return child(path).onTap(std::move(listener));
+}
+
+Connection Closeup::onPress(std::string_view path, PointerListener listener) const {
+  return child(path).onPress(std::move(listener));
+}
+
+void Closeup::onUse(std::string_view path, const std::string& type, Action used,
+                    Trigger trigger) const {
+  hook(child(path), trigger, [type, used = std::move(used)] {
+    if (useUp(type)) used();
+  });
+}
+
+void Closeup::pickUp(const std::string& path, const std::string& type, PickUp how) const {
+  View& hotspot = child(how.hotspot.empty() ? path : how.hotspot);
+  const Trigger trigger = how.trigger;
+  hook(hotspot, trigger, [this, &hotspot, path, type, how = std::move(how)] {
+    hotspot.hide();
+    child(path).hide();
+    const std::string mirror = how.mirror.value_or(room().find(path) != nullptr ? path : "");
+    if (!mirror.empty()) inScene(mirror).hide();
+    give(type, how.from.value_or(child(path).stageBounds().center()));
+    if (how.then) how.then();
+  });
+}
+
+View& Closeup::innerView(std::string_view path, Action closed) const {
+  room().addInnerView(child(path), std::move(closed));
+  return child(path);
+}
+
+View& Closeup::zoomIn(std::string_view hotspot, std::string_view path, Trigger trigger) const {
+  View& inner = innerView(path);
+  hook(child(hotspot), trigger, [&inner] {
+    inner.show();
+    FXSounds::doPlay("Click");
+  });
+  return inner;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,164 @@
+// What holds for every room that has a solution: it can be won, and random play cannot break it.
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "game/game_test.h"
+#include "play/reach.h"
+#include "play/solution.h"
+#include "tolvane/game.h"
+
+namespace play {
+namespace {
+
+namespace fs = std::filesystem;
+using tolvane::Game;
+
+class EveryRoom : public GameTest, public testing::WithParamInterface<int> {
+ protected:
+  std::vector<std::string> solveWith(std::uint64_t seed) {
+    start({.room = GetParam(), .seed = seed});
+    solveRoom(*this);
+    return session().commands();
+  }
+};
+
+TEST_P(EveryRoom, IsWonThroughThePointerUnderAnySeed) {
+  for (std::uint64_t seed = 0; seed < 5; ++seed) {
+    SCOPED_TRACE(seed);
+    solveWith(seed);
+    EXPECT_EQ(Session::room(), GetParam() + 1);
+    EXPECT_THAT(items(), IsEmpty());
+  }
+  EXPECT_THAT(smallTargets(), IsEmpty());
+}
+
+TEST_P(EveryRoom, IsWonByReplayingThePlainCommands) {
+  const auto commands = solveWith(7);
+  start({.room = GetParam(), .seed = 7});
+  for (const std::string& command : commands) session().run(command);
+  EXPECT_EQ(Session::room(), GetParam() + 1);
+}
+
+std::string textUnder(const fs::path& path) {
+  if (!fs::is_directory(path)) return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+  std::string text;
+  for (const auto& entry : fs::directory_iterator(path)) text += textUnder(entry);
+  return text;
+}
+
+std::set<std::string> matches(const std::string& text, const std::string& pattern) {
+  const std::regex regex(pattern);
+  return {std::sregex_token_iterator(text.begin(), text.end(), regex, 1), {}};
+}
+
+TEST_P(EveryRoom, HasEverySoundAndItemThatItsCodeNames) {
+  const std::string number = std::to_string(GetParam());
+  const fs::path game = fs::path(QUORLITH_SOURCE) / "src/tolvane";
+  const std::string code = textUnder(game / "rooms" / ("room" + number));
+  for (const std::string& sound :
+       matches(code, R"re((?:Play\([^"\n]*|playLoop\(|\.sound = )"(\w+)")re")) {
+    EXPECT_TRUE(Engine::mixer().play(sound, 0s, 1, 1)) << sound;
+  }
+  for (const std::string& type : matches(code, R"re("(Item\w+\d)")re")) {
+    const engine::Rect bounds = View(type).localBounds();
+    EXPECT_LE(std::max(bounds.width, bounds.height), 77) << type;
+  }
+  EXPECT_TRUE(Engine::library().has("ChapterPicture" + number));
+}
+
+/// Plays part of the solution, so that late states are met too, and then does anything at all.
+class RandomPlay : public EveryRoom {
+ protected:
+  /// QUORLITH_RANDOM_ACTIONS asks for a longer play.
+  static int actionsWanted() {
+    const char* given = std::getenv("QUORLITH_RANDOM_ACTIONS");
+    return given != nullptr ? std::stoi(given) : 1500;
+  }
+
+  Point anywhere() { return {chance.below(980) - 10.0, chance.below(560) - 10.0}; }
+
+  /// Mostly on something that reacts, and mostly not on the way out of the room.
+  Point somewhere() {
+    const auto found = targets();
+    if (found.empty() || chance.below(6) == 0) return anywhere();
+    for (int tries = 0;; ++tries) {
+      const Target& target = found[chance.below(static_cast<int>(found.size()))];
+      const bool leadsAway =
+          target.view->parent()->name() == "Inventory" && !target.view->name().starts_with("Item");
+      if (leadsAway && tries < 2) continue;
+      if (chance.below(3) > 0) return target.point;
+      const engine::Rect area = target.view->stageBounds();
+      return {area.x + area.width * chance.uniform(), area.y + area.height * chance.uniform()};
+    }
+  }
+
+  void wander() {
+    pressAt(somewhere());
+    for (int moves = chance.below(6); moves > 0; --moves) {
+      const Point near =
+          Engine::stage().pointer() + Point::polar(chance.below(150), chance.below(360));
+      moveTo(chance.below(4) == 0 ? anywhere() : near);
+    }
+    if (chance.below(8) == 0) wait(Seconds(chance.uniform()));
+    if (chance.below(8) > 0) release();
+  }
+
+  void actOnce() {
+    const int roll = chance.below(100);
+    if (session().host().alert()) return session().run("key back");
+    if (roll < 62) return tapAt(somewhere());
+    if (roll < 77) return wander();
+    if (roll < 97) return wait(Seconds(chance.uniform() * (roll < 90 ? 0.3 : 2)));
+    if (roll < 98) return session().run("key back");
+    session().run("background");
+    session().run("foreground");
+  }
+
+  static void checkInvariants() {
+    const tolvane::Room* current = Game::_instance->room();
+    if (current == nullptr) {
+      for (const char* sound : {"Wind", "ClicksLoop", "Christmass"}) {
+        ASSERT_FALSE(loops(sound)) << sound << " has outlived its room";
+      }
+    } else if (!current->won() && current->topCloseup() != nullptr) {
+      ASSERT_NE(current->backBtn(), nullptr) << current->topCloseup()->name() << " has no way back";
+    }
+  }
+
+  std::string script() {
+    std::string lines;
+    for (const std::string& command : session().commands()) lines += command + '\n';
+    return lines;
+  }
+
+  engine::Random chance{static_cast<std::uint64_t>(GetParam())};
+};
+
+TEST_P(RandomPlay, BreaksNothing) {
+  constexpr int ACTIONS_PER_RUN = 125;
+  const auto solution = solveWith(1);
+  for (int run = 0; run * ACTIONS_PER_RUN < actionsWanted(); ++run) {
+    start({.room = GetParam(), .seed = 1});
+    const int head = chance.below(static_cast<int>(solution.size()));
+    for (int i = 0; i < head; ++i) session().run(solution[i]);
+    for (int i = 0; i < ACTIONS_PER_RUN && !HasFailure() && !session().host().exitRequested();
+         ++i) {
+      EXPECT_NO_THROW(actOnce());
+      checkInvariants();
+    }
+    ASSERT_FALSE(HasFailure()) << "replay with drive --seed 1 --room " << GetParam() << ":\n"
+                               << script();
+  }
+}
+
+std::string roomName(const testing::TestParamInfo<int>& info) {
+  return "Room" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(solvedRooms()), roomName);
+INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(solvedRooms()), roomName);
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,188 @@
+#include "play/player.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "play/reach.h"
+#include "play/session.h"
+#include "tolvane/closeup.h"
+#include "tolvane/game.h"
+#include "tolvane/main.h"
+#include "tolvane/ui/intro_screen.h"
+#include "tolvane/ui/inventory.h"
+
+namespace play {
+namespace {
+
+using tolvane::Game;
+using tolvane::Inventory;
+
+constexpr double FINGER = 43;  ///< 44, less what measuring a drawn shape may lose.
+constexpr double DRAG_STEP = 16;
+constexpr Seconds GLANCE = 50ms;
+
+tolvane::Room* currentRoom() {
+  return Game::_instance != nullptr ? Game::_instance->room() : nullptr;
+}
+
+}  // namespace
+
+tolvane::Room& Player::room() {
+  if (currentRoom() == nullptr) throw std::runtime_error("no room is being played");
+  return *currentRoom();
+}
+
+View& Player::view(std::string_view path) {
+  const View* scene = currentRoom();
+  const View* top = scene != nullptr ? room().topCloseup() : nullptr;
+  for (const View* holder :
+       std::initializer_list<const View*>{top, scene, tolvane::Main::_instance}) {
+    if (View* found = holder != nullptr ? holder->find(path) : nullptr) return *found;
+  }
+  throw std::runtime_error("there is no " + std::string(path) + " in view");
+}
+
+View& Player::view(std::string_view prefix, int number) {
+  return view(std::string(prefix) + std::to_string(number));
+}
+
+bool Player::canReach(std::string_view path) { return pointOn(view(path)).has_value(); }
+
+int Player::closeup() {
+  const View* top = room().topCloseup();
+  return top != nullptr ? std::stoi(top->name().substr(top->name().find('_') + 1)) : 0;
+}
+
+std::vector<std::string> Player::items() { return Inventory::_instance->types(); }
+
+bool Player::holds(const std::string& type) { return Inventory::_instance->hasItem(type); }
+
+Point Player::aimAt(const View& target) {
+  const auto at = pointOn(target);
+  if (!at) throw std::runtime_error(target.path() + " is hidden or covered");
+  const engine::Rect bounds = target.stageBounds();
+  if (std::min(bounds.width, bounds.height) < FINGER) smallTargets_.insert(target.path());
+  return *at;
+}
+
+void Player::point(const std::string& verb, Point at) {
+  std::ostringstream command;
+  command << verb << ' ' << at.x << ' ' << at.y;
+  session_.run(command.str());
+}
+
+void Player::tap(const View& target) { tapAt(aimAt(target)); }
+
+void Player::tap(std::string_view path, int times) {
+  for (int i = 0; i < times; ++i) tap(view(path));
+}
+
+void Player::tapAt(Point at) { point("tap", at); }
+
+Point Player::press(const View& target) {
+  const Point at = aimAt(target);
+  pressAt(at);
+  return at;
+}
+
+void Player::pressAt(Point at) { point("press", at); }
+
+void Player::moveTo(Point at) { point("move", at); }
+
+void Player::release() { session_.run("release"); }
+
+void Player::drag(const View& target, const std::vector<Point>& legs) {
+  Point at = press(target);
+  for (const Point leg : legs) {
+    const int steps = static_cast<int>(std::ceil(leg.length() / DRAG_STEP));
+    for (int step = 1; step < steps; ++step) {
+      const Point part = leg * (1.0 * step / steps);
+      moveTo(at + Point{std::round(part.x), std::round(part.y)});
+    }
+    at = at + leg;
+    moveTo(at);
+  }
+  release();
+}
+
+void Player::wait(Seconds time) {
+  session_.run("wait " + std::to_string(std::lround(time.count() * 1000)));
+}
+
+void Player::waitUntil(const std::function<bool()>& condition, Seconds limit) {
+  for (Seconds waited{}; !condition(); waited += GLANCE) {
+    if (waited >= limit) throw std::runtime_error("waited in vain");
+    wait(GLANCE);
+  }
+}
+
+void Player::waitFor(std::string_view path) try {
+  waitUntil([&] { return canReach(path); });
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(std::string(path) + ": " + error.what());
+}
+
+void Player::dismissNarrator() {
+  const View& narrator = Game::_instance->intro();
+  waitUntil([&] { return narrator.visible() && narrator.frame() == narrator.frameCount(); });
+  tap(narrator);
+  if (narrator.child("closeBtn").visible()) tap(narrator.child("closeBtn"));
+  waitUntil([&] { return !narrator.visible(); });
+}
+
+void Player::open(int closeup) {
+  const std::string hotspot = "closeup_btn_" + std::to_string(closeup);
+  const auto inReach = [&](const View* holder) {
+    return holder != nullptr && holder->find(hotspot) != nullptr && pointOn(holder->child(hotspot));
+  };
+  while (room().backBtn() != nullptr && !inReach(room().topCloseup())) back();
+  tap(hotspot);
+}
+
+void Player::back() {
+  if (room().backBtn() == nullptr) throw std::runtime_error("there is no back button");
+  tap(*room().backBtn());
+}
+
+void Player::toScene() {
+  while (room().backBtn() != nullptr) back();
+}
+
+View& Player::landed(const std::string& type) {
+  View* item = Inventory::_instance->findItem(type);
+  if (item == nullptr) throw std::runtime_error(type + " is not in the inventory");
+  waitUntil([item] { return item->hooked() && pointOn(*item); });
+  return *item;
+}
+
+void Player::select(const std::string& type) {
+  if (Inventory::getSelectedType() != type) tap(landed(type));
+}
+
+void Player::deselect() {
+  if (const View* item = Inventory::_instance->currentItem()) tap(*item);
+}
+
+void Player::use(const std::string& type, std::string_view path) {
+  select(type);
+  tap(path);
+}
+
+void Player::combine(const std::string& first, const std::string& second) {
+  select(first);
+  tap(landed(second));
+}
+
+void Player::dial(std::string_view prefix, int first, std::string_view code,
+                  std::string_view alphabet) {
+  for (int i = 0; i < static_cast<int>(code.size()); ++i) {
+    const View& wheel = view(prefix, first + i);
+    for (std::size_t turns = 0; tolvane::symbolOn(wheel, alphabet) != code[i]; ++turns) {
+      if (turns > alphabet.size())
+        throw std::runtime_error(wheel.path() + " never shows " + code[i]);
+      tapAt(wheel.stageBounds().center());
+    }
+  }
+}
+
+}  // namespace play

@@ -1,0 +1,64 @@
+// The whole app without a window, moved only by plain commands such as "tap 400 300".
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "desktop/host.h"
+#include "play/scratch_folder.h"
+
+namespace engine {
+class Offscreen;
+}
+
+namespace play {
+
+struct Options {
+  int room = 0;  ///< Start in that room, at the moment it is built; 0 starts on the splash.
+  std::uint64_t seed = 0;
+  std::filesystem::path data{};  ///< Empty for a fresh temporary folder.
+  std::string device = "desktop";
+  std::string language = "en";
+  std::string server{};
+};
+
+class Session : engine::Owner {
+ public:
+  explicit Session(const Options& options);
+  ~Session() override;
+
+  /// Runs one command. Throws at a bad one.
+  nlohmann::json answer(const std::string& command);
+  void run(const std::string& command);
+
+  /// The input and waiting so far, which does the same when replayed under the same options.
+  const std::vector<std::string>& commands() const { return commands_; }
+  /// 0 before any room, and 21 at the end.
+  static int room();
+
+  /// Since the last time these were taken.
+  std::vector<std::string> takeSounds();
+  std::vector<std::string> takeLinks();
+
+  desktop::Host& host() { return host_; }
+  /// Made on first use.
+  engine::Offscreen& screen();
+
+ private:
+  desktop::Settings settingsFor(const Options& options);
+  void act(const std::string& verb, std::istream& arguments);
+  nlohmann::json state();
+  nlohmann::json solve();
+
+  ScratchFolder scratch_;
+  std::vector<std::string> commands_;
+  std::vector<std::string> sounds_;
+  std::vector<std::string> links_;
+  desktop::Host host_;
+  std::unique_ptr<engine::Offscreen> screen_;
+};
+
+}  // namespace play
