@@ -64,8 +64,8 @@ void Stage::deactivate() {
 
 View* Stage::viewAt(Point position) {
   if (!AREA.contains(position)) return nullptr;
-  View* above = overlay_.viewAt(position, {});
-  return above != nullptr ? above : View::viewAt(position, {});
+  View* above = overlay_.viewAt(position, position);
+  return above != nullptr ? above : View::viewAt(position, position);
 }
 
 void Stage::beginDrag(const Owner& owner, DragListeners listeners) {

@@ -328,13 +328,19 @@ bool View::hooked() const {
   return pressed_.connected() || released_.connected() || tapped_.connected();
 }
 
-View* View::viewAt(Point onStage, const Transform& parentToStage) {
+Point View::fromParent(Point inParent, Point onStage) const {
+  const Placement& p = placement_;
+  if (p.tiltX != 0 || p.tiltY != 0) return stageToLocal(onStage);
+  if (p.rotation != 0 || p.skew != 0) return toParent().inverse().map(inParent);
+  return {(inParent.x - p.position.x) / p.scaleX, (inParent.y - p.position.y) / p.scaleY};
+}
+
+View* View::viewAt(Point inParent, Point onStage) {
   if (!takesInput_ || !present()) return nullptr;
-  const Transform placed = placedUnder(parentToStage);
-  const Point local = placed.inverse().map(onStage);
+  const Point local = fromParent(inParent, onStage);
   if (mask_ && !mask_->contains(local)) return nullptr;
   for (auto view = children_.rbegin(); view != children_.rend(); ++view) {
-    if (View* hit = (*view)->viewAt(onStage, placed)) return hit;
+    if (View* hit = (*view)->viewAt(local, onStage)) return hit;
   }
   return contentContains(local) || (hitArea_ && hitArea_->contains(local)) ? this : nullptr;
 }

@@ -237,7 +237,8 @@ class View : public Owner {
   Transform toParent() const;
   Transform placedUnder(const Transform& parentToStage) const;
   void recordInto(DrawList& list, const Sprite& inherited) const;
-  View* viewAt(Point onStage, const Transform& parentToStage);
+  Point fromParent(Point inParent, Point onStage) const;
+  View* viewAt(Point inParent, Point onStage);
 
   std::string name_;
   std::string symbol_;

@@ -81,17 +81,16 @@ class RandomPlay : public EveryRoom {
 
   /// Mostly on something that reacts, and mostly not on the way out of the room.
   Point somewhere() {
-    const auto found = targets();
-    if (found.empty() || chance.below(6) == 0) return anywhere();
-    for (int tries = 0;; ++tries) {
-      const Target& target = found[chance.below(static_cast<int>(found.size()))];
-      const bool leadsAway =
-          target.view->parent()->name() == "Inventory" && !target.view->name().starts_with("Item");
-      if (leadsAway && tries < 2) continue;
-      if (chance.below(3) > 0) return target.point;
-      const engine::Rect area = target.view->stageBounds();
-      return {area.x + area.width * chance.uniform(), area.y + area.height * chance.uniform()};
-    }
+    const auto leadsAway = [](const View& view) {
+      return view.parent()->name() == "Inventory" && !view.name().starts_with("Item");
+    };
+    auto target = anyTarget(chance);
+    for (int tries = 0; tries < 3 && target && leadsAway(*target->view); ++tries)
+      target = anyTarget(chance);
+    if (!target || chance.below(6) == 0) return anywhere();
+    if (chance.below(3) > 0) return target->point;
+    const engine::Rect area = target->view->stageBounds();
+    return {area.x + area.width * chance.uniform(), area.y + area.height * chance.uniform()};
   }
 
   void wander() {

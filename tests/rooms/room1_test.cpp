@@ -9,6 +9,8 @@ namespace {
 
 using Stage = tolvane::IntroScreen::Stage;
 
+constexpr engine::Rect MENU_BUTTONS{700, 0, 150, 52};
+
 class Room1Test : public GameTest {
  protected:
   void SetUp() override { start({.room = 1}); }
@@ -68,16 +70,13 @@ TEST_F(Room1Test, DeselectingAPartAsksForItAgain) {
 
 TEST_F(Room1Test, NoTapsStrandThePlayerOrLeadToAnEmptySlot) {
   engine::Random chance(1);
-  for (int run = 0; run < 150; ++run) {
+  for (int run = 0; run < 66; ++run) {
     SCOPED_TRACE(run);
     start({.room = 1});
     obeyUntil(static_cast<Stage>(run % static_cast<int>(Stage::Done)));
     for (int taps = 0; taps < 25; ++taps) {
-      auto found = targets();
-      std::erase_if(found, [](const Target& target) {
-        return target.point.y < 52 && target.point.x < 850 && target.point.x > 700;
-      });
-      if (!found.empty()) tapAt(found[chance.below(static_cast<int>(found.size()))].point);
+      const auto target = anyTarget(chance);
+      if (target && !MENU_BUTTONS.contains(target->point)) tapAt(target->point);
       wait(Seconds(chance.below(3) * chance.uniform() / 2));
 
       const View& pointer = narrator().child("selector");

@@ -28,11 +28,17 @@ const std::vector<Point>& samples() {
   return offsets;
 }
 
-void collect(const View& view, std::vector<Target>& found) {
+void collectHooked(const View& view, std::vector<const View*>& found) {
   if (!view.visible()) return;
-  if (const auto point = view.hooked() ? pointOn(view) : std::nullopt)
-    found.push_back({&view, *point});
-  for (const auto& child : view.children()) collect(*child, found);
+  if (view.hooked()) found.push_back(&view);
+  for (const auto& child : view.children()) collectHooked(*child, found);
+}
+
+std::vector<const View*> hookedViews() {
+  std::vector<const View*> found;
+  collectHooked(Engine::stage(), found);
+  collectHooked(Engine::stage().overlay(), found);
+  return found;
 }
 
 }  // namespace
@@ -55,9 +61,19 @@ std::optional<Point> pointOn(const View& view) {
 
 std::vector<Target> targets() {
   std::vector<Target> found;
-  collect(Engine::stage(), found);
-  collect(Engine::stage().overlay(), found);
+  for (const View* view : hookedViews()) {
+    if (const auto point = pointOn(*view)) found.push_back({view, *point});
+  }
   return found;
+}
+
+std::optional<Target> anyTarget(engine::Random& chance) {
+  for (auto untried = hookedViews(); !untried.empty();) {
+    const auto drawn = untried.begin() + chance.below(static_cast<int>(untried.size()));
+    if (const auto point = pointOn(**drawn)) return Target{*drawn, *point};
+    untried.erase(drawn);
+  }
+  return std::nullopt;
 }
 
 }  // namespace play

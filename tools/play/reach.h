@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/random.h"
 #include "engine/view.h"
 
 namespace play {
@@ -19,5 +20,7 @@ struct Target {
 
 /// Every view that has a pointer listener and can be reached.
 std::vector<Target> targets();
+/// One of them, by chance.
+std::optional<Target> anyTarget(engine::Random& chance);
 
 }  // namespace play
