@@ -1,4 +1,6 @@
 // The game's entry point on a desktop: the command line, then the window.
+#include "tolvane/main.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
@@ -8,7 +10,6 @@
 #include "desktop/folders.h"
 #include "desktop/host.h"
 #include "desktop/window.h"
-#include "tolvane/main.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "tolvane/framework_calls.h"
+#include "orvel/utils/share_util.h"
 #include "tolvane/main.h"
 #include "tolvane/room.h"
 #include "tolvane/ui/intro_screen.h"
@@ -36,7 +36,7 @@ void Game::gotoNextRoom() {
     intro_->hide();
     inventory_->hide();
     main.end->show();
-    framework::share();
+    orvel::ShareUtil::share_1();
   } else if (engine::Library::hasClass(Room::className(currentRoom_ + 1))) {
     gotoRoom(currentRoom_ + 1);
   } else {

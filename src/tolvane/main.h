@@ -54,6 +54,7 @@ class Main : Configuration, public orvel::Root, public engine::Instance<Main> {
   template <class Screen, class... Args>
   Screen* makeHidden(Args&&... args);
 
+  View* videoBtn;
   View* amazonBg = nullptr;
 };
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "orvel/ads/ios_brannoc/ad_ios_util.h"
 #include "orvel/utils/delay.h"
 #include "tolvane/closeup.h"
-#include "tolvane/framework_calls.h"
 #include "tolvane/fx_sounds.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
@@ -28,9 +28,10 @@ bool isExit(const std::string& name) { return name == "doorOpen" || name == "doo
 
 void askForAds(int roomId) {
   ++engine::perRun<WinTimes>().count;
-  orvel::Delay::doIt(1500,
-                     [] { framework::interstitialAfterWins(engine::perRun<WinTimes>().count); });
-  if (roomId % 5 == 0) framework::promoteInGame();
+  orvel::Delay::doIt(1500, [] {
+    orvel::AdIosUtil::getInstance().showInterstitialAdByWinTimes(engine::perRun<WinTimes>().count);
+  });
+  if (roomId % 5 == 0) Main::_instance->manifest.tryPromotion_gameing(true);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "platform/services.h"
+#include "play/scratch_folder.h"
 
 namespace desktop::test {
 
@@ -26,15 +26,11 @@ using Lines = std::vector<std::string>;
 class HostFixture : public testing::Test {
  protected:
   HostFixture() {
-    std::string folder = std::filesystem::temp_directory_path() / "quorlith-XXXXXX";
-    settings.data = ::mkdtemp(folder.data());
+    settings.data = data_.path();
     settings.assets = assetsFolder();
     settings.openLink = [this](const std::string& url) { links_.push_back(url); };
   }
-  ~HostFixture() override {
-    host.reset();
-    std::filesystem::remove_all(settings.data);
-  }
+  ~HostFixture() override { host.reset(); }
 
   /// Ends the run, if there is one, and starts another on the same data folder.
   void startHost() {
@@ -71,6 +67,7 @@ class HostFixture : public testing::Test {
 
  private:
   engine::LogCapture capture_{[this](std::string_view line) { log.emplace_back(line); }};
+  play::ScratchFolder data_;
   Lines links_;
 };
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "orvel/utils/log.h"
-#include "tolvane/framework_calls.h"
+#include "orvel/utils/share_util.h"
 #include "tolvane/fx_sounds.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
@@ -42,12 +42,12 @@ void Inventory::hookButtons() {
   });
   child("help").onTap([] {
     if (game().intro().visible() && game().intro().alpha() > 0) return;
-    framework::walkthrough(game().currentRoom());
+    orvel::ShareUtil::walkthrough(game().currentRoom());
     FXSounds::doPlay("Click");
   });
   child("moreGames").onTap([] {
     FXSounds::doPlay("Click");
-    framework::moreGames();
+    orvel::ShareUtil::MOREGAMES();
   });
 }
 

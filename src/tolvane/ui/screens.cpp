@@ -1,6 +1,7 @@
 #include "tolvane/ui/screens.h"
 
-#include "tolvane/framework_calls.h"
+#include "orvel/ads/ios_brannoc/ad_ios_util.h"
+#include "orvel/utils/share_util.h"
 #include "tolvane/fx_sounds.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
@@ -8,6 +9,8 @@
 
 namespace tolvane {
 namespace {
+
+using orvel::ShareUtil;
 
 Main& app() { return *Main::_instance; }
 
@@ -34,8 +37,8 @@ MainMenu::MainMenu() : Screen("MainMenu") {
     hide();
   });
   onButton("optionsBtn", [] { app().options->show(); });
-  onButton("bonusBtn", framework::moreGames);
-  onButton("moreBtn", framework::moreGames);
+  onButton("bonusBtn", ShareUtil::MOREGAMES);
+  onButton("moreBtn", ShareUtil::MOREGAMES);
 }
 
 OptionsMenu::OptionsMenu() : Screen("OptionsMenu") {
@@ -61,8 +64,8 @@ OptionsMenu::OptionsMenu() : Screen("OptionsMenu") {
   });
   onButton("howToPlayBtn", [] { showOnTop(*app().howToPlay); });
   child("rateBtn").onTap([] { app().rateNowClick(); });
-  onButton("bonusBtn", framework::moreGames);
-  onButton("moreBtn", framework::moreGames);
+  onButton("bonusBtn", ShareUtil::MOREGAMES);
+  onButton("moreBtn", ShareUtil::MOREGAMES);
 }
 
 void OptionsMenu::hookSwitch(std::string_view onName, std::string_view offName, bool& setting,
@@ -89,7 +92,7 @@ void OptionsMenu::leaveForMenu() {
   app().game->leaveRoom();
   app().game->hide();
   app().chapters->initChapter(app().gameInfo.curChapter);
-  framework::interstitialOnLeavingGame();
+  orvel::AdIosUtil::getInstance().showInterstitialByAdTypeAndFailTimes(1);
 }
 
 HowToPlay::HowToPlay() : Screen("HowToPlay") {
@@ -99,7 +102,7 @@ HowToPlay::HowToPlay() : Screen("HowToPlay") {
 EndScreen::EndScreen() : Screen("EndScreen") {
   onButton("proceed", [this] {
     app().menu->show();
-    framework::moreGames();
+    ShareUtil::MOREGAMES();
     hide();
   });
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "tolvane/framework_calls.h"
+#include "orvel/build_settings.h"
+#include "orvel/utils/location_util.h"
+#include "orvel/utils/share_util.h"
 #include "tolvane/fx_sounds.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
@@ -52,7 +54,7 @@ ChapterStrip::ChapterStrip(const std::string& symbol, const std::string& buttonS
 
   onButton("prev", [this] { scroll(-1); });
   onButton("next", [this] { scroll(1); });
-  onButton("moreBtn", framework::moreGames);
+  onButton("moreBtn", orvel::ShareUtil::MOREGAMES);
   onButton("backBtn", [this] {
     hide();
     app().menu->show();
@@ -150,7 +152,11 @@ void ChapterMenu::choose(int chapter) {
   FXSounds::doPlay("Click");
 }
 
-WalktroughScreen::WalktroughScreen() : ChapterStrip("WalktroughScreen", "MovieButton", 0) {}
+WalktroughScreen::WalktroughScreen() : ChapterStrip("WalktroughScreen", "MovieButton", 0) {
+  const auto& videoIds = orvel::LocationUtil::isLocatedInChina() ? orvel::build::YOUKU_VIDEO_IDS
+                                                                 : orvel::build::YOUTUBE_VIDEO_IDS;
+  orvel::ShareUtil::setVideoIds({videoIds.begin(), videoIds.end()});
+}
 
 void WalktroughScreen::choose(int chapter) { app().playVideo(chapter); }
 

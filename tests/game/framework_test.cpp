@@ -1,0 +1,104 @@
+// The game's buttons and wins reach the framework's links, ads and promotion.
+#include <nlohmann/json.hpp>
+
+#include "desktop/loopback_server.h"
+#include "game/game_test.h"
+#include "orvel/build_settings.h"
+#include "orvel/model/game_urls.h"
+#include "tolvane/game.h"
+#include "tolvane/ui/intro_screen.h"
+
+namespace play {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class GameFrameworkTest : public GameTest {
+ protected:
+  /// Starts in a room on a phone whose server answers with `manifest`.
+  void enterOnPhone(int room, const nlohmann::json& manifest = nlohmann::json::object()) {
+    server_.serve(std::string("/public/project/android/config/") + orvel::build::PLAY_APP_ID +
+                      ".manifest.json",
+                  {manifest.dump()});
+    start({.room = room, .device = "android", .server = server_.url()});
+  }
+
+  /// The first steps of the tutorial keep the inventory's buttons out of use.
+  static void skipTutorial() {
+    tolvane::Game::_instance->intro().setAlpha(0);
+    tolvane::Game::_instance->intro().hide();
+  }
+
+  std::vector<std::string> links() { return session().takeLinks(); }
+  static const View* ad(const std::string& symbol) {
+    return Engine::stage().overlay().find("ads/" + symbol);
+  }
+
+ private:
+  desktop::test::LoopbackServer server_;
+};
+
+TEST_F(GameFrameworkTest, EveryMoreGamesAndRateButtonOpensThePromotedTitle) {
+  const auto promoted = ElementsAre(orvel::GameURLs::googlePlayLink(orvel::build::PROMOTED_APP_ID));
+  const auto expectLink = [&](std::string_view button) {
+    tap(button);
+    EXPECT_THAT(links(), promoted) << button;
+  };
+  wait(5s);
+  expectLink("MainMenu/moreBtn");
+  tap("MainMenu/optionsBtn");
+  expectLink("OptionsMenu/moreBtn");
+  expectLink("OptionsMenu/rateBtn");
+  tap("OptionsMenu/chaptersBtn");
+  expectLink("ChapterMenu/moreBtn");
+  start({.room = 1});
+  wait(2s);
+  skipTutorial();
+  expectLink("Inventory/moreGames");
+}
+
+TEST_F(GameFrameworkTest, HelpAndTheWalkthroughStripOpenTheVideoOnTheSiteOfTheLanguage) {
+  start({.room = 1});
+  wait(2s);
+  skipTutorial();
+  tap("Inventory/help");
+  EXPECT_THAT(links(),
+              ElementsAre(EndsWith(std::string("/watch?v=") + orvel::build::YOUTUBE_VIDEO_IDS[0])));
+
+  start({.language = "zh-CN"});
+  wait(5s);
+  tap("MainMenu/optionsBtn");
+  tap("OptionsMenu/walktroughsBtn");
+  tap("WalktroughScreen/next", 10);
+  wait(1s);
+  tap("WalktroughScreen/chapter11");
+  EXPECT_THAT(links(),
+              ElementsAre(HasSubstr(std::string("/v_show/") + orvel::build::YOUKU_VIDEO_IDS[10])));
+}
+
+TEST_F(GameFrameworkTest, AWinAndLeavingTheGameEachBringAnInterstitial) {
+  enterOnPhone(1);
+  session().run("solve");
+  waitUntil([] { return ad("SampleInterstitial") != nullptr; });
+  tap(ad("SampleInterstitial")->child("close"));
+
+  enterOnPhone(1, {{"ad_interstitial_gameFail", "admob"}});
+  wait(2s);
+  skipTutorial();
+  leaveForMenu();
+  waitUntil([] { return ad("SampleInterstitial") != nullptr; });
+}
+
+TEST_F(GameFrameworkTest, TheVideoButtonLiesAboveTheRoomAndLeadsToTheWalkthrough) {
+  enterOnPhone(1, {{"ad_enable_interstitial_adcolony", true},
+                   {"ad_interstitial_times_adcolony", 1},
+                   {"is_show_adcolony_video_icon_when_video_loaded", true},
+                   {"is_show_walkthrough_after_adcolony_video_finish_by_default", true}});
+  tap("VideoBtn");
+  wait(6s);
+  EXPECT_THAT(links(), ElementsAre(EndsWith(orvel::build::YOUTUBE_VIDEO_IDS[0])));
+}
+
+}  // namespace
+}  // namespace play
