@@ -8,8 +8,11 @@ namespace engine {
 namespace {
 
 bool canSet(TTF_Font& font, const std::string& text) {
-  const std::unique_ptr<Uint32, decltype(&SDL_free)> characters(SDL_iconv_utf8_ucs4(text.c_str()),
-                                                                SDL_free);
+  // Not SDL_iconv_utf8_ucs4: it asks for an encoding by a name that glibc does not know.
+  const char* utf32 = SDL_BYTEORDER == SDL_LIL_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+  const std::unique_ptr<Uint32, decltype(&SDL_free)> characters(
+      reinterpret_cast<Uint32*>(SDL_iconv_string(utf32, "UTF-8", text.c_str(), text.size() + 1)),
+      SDL_free);
   for (const Uint32* character = characters.get(); character != nullptr && *character != 0;
        ++character) {
     if (*character >= ' ' && TTF_GlyphIsProvided32(&font, *character) == 0) return false;

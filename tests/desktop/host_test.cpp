@@ -83,6 +83,17 @@ TEST_F(HostTest, AnAlertTakesThePointerFromTheGame) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST_F(HostTest, ChineseAndRussianAreSetInLettersAndNotInBoxes) {
+  const auto pixelsOf = [&](const char* title) {
+    ask(title);
+    const auto pixels = dialog().child("title").record().at(0).picture->pixels().argb;
+    host->answer(0);
+    return pixels;
+  };
+  EXPECT_TRUE(pixelsOf("是") != pixelsOf("不"));
+  EXPECT_TRUE(pixelsOf("Да") != pixelsOf("Не"));
+}
+
 TEST_F(HostTest, TheShareSheetCopiesAllOfATextThatItCannotAllShow) {
   std::string text;
   while (text.size() < 1'000'000) text += "很长";

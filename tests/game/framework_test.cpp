@@ -46,9 +46,9 @@ TEST_F(GameFrameworkTest, EveryMoreGamesAndRateButtonOpensThePromotedTitle) {
     EXPECT_THAT(links(), promoted) << button;
   };
   wait(5s);
-  expectLink("MainMenu/moreBtn");
+  expectLink("MainMenu/bonusBtn");
   tap("MainMenu/optionsBtn");
-  expectLink("OptionsMenu/moreBtn");
+  expectLink("OptionsMenu/bonusBtn");
   expectLink("OptionsMenu/rateBtn");
   tap("OptionsMenu/chaptersBtn");
   expectLink("ChapterMenu/moreBtn");
