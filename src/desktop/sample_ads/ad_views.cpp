@@ -28,6 +28,7 @@ SampleBanner::SampleBanner(const std::string& network, int width, int height) {
   content.setScale(std::min(area.width / BANNER_CONTENT.x, area.height / BANNER_CONTENT.y));
   content.textField("caption").setText(orvel::joined(" ", network, "banner,", width, "x", height));
   setMask(area);
+  setTakesInput(false);  // A wide banner lies over the back button, and a sample leads nowhere.
   setScale(std::min(1.0, Stage::WIDTH / area.width));
 }
 
