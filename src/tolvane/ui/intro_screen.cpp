@@ -123,7 +123,8 @@ void IntroScreen::itemDeselected(const std::string& type) {
 
 void IntroScreen::itemCombined(const std::string& selectedType) {
   // One part may have been selected before the narrator asked for it.
-  if (isScrewdriverPart(selectedType) && tutorialStage_ < Stage::Done) enter(Stage::Done);
+  const bool combining = tutorialStage_ == Stage::SelectPart || tutorialStage_ == Stage::CombineParts;
+  if (isScrewdriverPart(selectedType) && combining) enter(Stage::Done);
 }
 
 void IntroScreen::enter(Stage stage) {

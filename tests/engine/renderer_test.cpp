@@ -1,0 +1,66 @@
+#include "engine/renderer.h"
+
+#include "bake/art_fixture.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public bake::ArtFixture {
+ protected:
+  /// Without the last bits, in which lossy pictures differ.
+  std::uint32_t colorAt(int x, int y) { return screen.shoot(Engine::stage(), 1).at(x, y) & 0xE0E0E0; }
+
+  Offscreen screen{96, 54};
+};
+
+TEST_F(RendererTest, DrawsWithOpacityTintAndMask) {
+  const View& art = show(R"svg(
+      <rect width="100" height="100" fill="#101010"/>
+      <rect data-name="veil" width="20" height="20" fill="#d0d0d0" opacity=".5"/>
+      <rect data-name="node" x="30" width="20" height="20" fill="#686868"/>
+      <g data-name="slot" data-mask="0 0 20 20" transform="translate(50 50) rotate(45)">
+        <rect x="-20" y="-20" width="60" height="60" fill="#f01010"/>
+      </g>)svg");
+  art.child("node").setTint({0.5, 2, 1});
+  EXPECT_EQ(colorAt(10, 10), 0x606060);
+  EXPECT_EQ(colorAt(40, 10), 0x20C060);
+  EXPECT_EQ(colorAt(50, 64), 0xE00000);
+  EXPECT_EQ(colorAt(61, 53), 0) << "inside the mask's box, but not inside the turned mask";
+}
+
+TEST_F(RendererTest, ATiltedViewNarrowsWithDistanceAndIsHitWhereItShows) {
+  const View& art = show(R"svg(<rect data-name="lid" data-tilt="60" transform="translate(50 50)"
+                                     x="-40" y="-40" width="80" height="80" fill="#fff"/>)svg");
+  Engine::stage().perspective = {.fieldOfView = 150, .center = {50, 50}};
+  const Quad corners = art.child("lid").toStage().corners({-40, -40, 80, 80});
+  EXPECT_LT(corners[1].x - corners[0].x, 70);
+  EXPECT_GT(corners[2].x - corners[3].x, 100);
+  EXPECT_EQ(colorAt(4, 72), 0xE0E0E0);
+  EXPECT_EQ(pathAt({4, 72}), "Test/lid");
+  EXPECT_EQ(colorAt(12, 36), 0);
+  EXPECT_EQ(pathAt({12, 36}), "");
+}
+
+TEST_F(RendererTest, DrawsOnlyChangesAndDecodesOnlyWhatIsSeenOrExpected) {
+  View& art = show(R"svg(<circle data-name="covered" cx="50" cy="50" r="20"/>
+                        <rect data-name="cover" width="100" height="100" fill="#08f"/>)svg");
+  Renderer& renderer = screen.renderer();
+  Stage& stage = Engine::stage();
+  constexpr std::size_t COVER = std::size_t{200} * 200 * 4;
+  EXPECT_TRUE(renderer.draw(stage));
+  EXPECT_EQ(renderer.textureBytes(), COVER);
+
+  art.child("covered").setX(1);
+  EXPECT_FALSE(renderer.draw(stage));
+  stage.expect(art);
+  EXPECT_TRUE(renderer.warmUp(stage));
+  EXPECT_FALSE(renderer.warmUp(stage));
+  EXPECT_GT(renderer.textureBytes(), COVER);
+
+  art.remove();
+  EXPECT_TRUE(renderer.draw(stage));
+  EXPECT_EQ(renderer.textureBytes(), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,140 @@
+// The room base and the inventory.
+#include "game/game_test.h"
+#include "tolvane/game.h"
+#include "tolvane/main.h"
+#include "tolvane/ui/intro_screen.h"
+#include "tolvane/ui/inventory.h"
+#include "tolvane/utils.h"
+
+namespace play {
+namespace {
+
+using tolvane::Game;
+using tolvane::Inventory;
+using tolvane::InventoryEvent;
+
+class CoreTest : public GameTest {
+ protected:
+  void SetUp() override { enter(2); }
+
+  static void give(const std::vector<std::string>& types) {
+    for (const std::string& type : types) Inventory::addItem(type, {400, 300});
+  }
+  static const View& narrator() { return Game::_instance->intro(); }
+};
+
+TEST_F(CoreTest, AnItemReactsOnceItHasLandedAndASeventhIsLost) {
+  give({"ItemHammer1"});
+  wait(0.55s);
+  tap("Inventory/ItemHammer1");
+  EXPECT_EQ(Inventory::getSelectedType(), "na");
+  wait(0.05s);
+  tapAt({904, 44});
+  EXPECT_EQ(Inventory::getSelectedType(), "ItemHammer1");
+
+  mayLoseItems = true;
+  give({"ItemTip1", "ItemHandle1", "ItemScissors2", "ItemCardboard2", "ItemPlasticine2", "ItemKeyGreen2"});
+  EXPECT_FALSE(holds("ItemKeyGreen2"));
+  EXPECT_EQ(items().size(), 6);
+}
+
+TEST_F(CoreTest, OnlySelectingAndDeselectingAreAnnounced) {
+  std::vector<std::string> heard;
+  Inventory::_instance->events.connect(room(), [&](const InventoryEvent& event) {
+    EXPECT_EQ(Inventory::getSelectedType(), event.itemId);
+    heard.push_back((event.type == InventoryEvent::ITEM_SELECTED ? "+" : "-") + event.itemId);
+  });
+  give({"ItemHandle1", "ItemHammer1", "ItemTip1"});
+  select("ItemHammer1");
+  deselect();
+  select("ItemHammer1");
+  combine("ItemTip1", "ItemHandle1");
+  EXPECT_THAT(items(), ElementsAre("ItemScrewdriver1", "ItemHammer1"));
+  EXPECT_EQ(Inventory::getSelectedType(), "na");
+  EXPECT_FALSE(narrator().visible()) << "the tutorial's reports count only in the tutorial";
+
+  select("ItemScrewdriver1");
+  EXPECT_TRUE(view("Inventory/bg1").visible());
+  Inventory::_instance->removeItemOfType("ItemScrewdriver1");
+  EXPECT_FALSE(view("Inventory/bg1").visible());
+  EXPECT_THAT(heard, ElementsAre("+ItemHammer1", "-ItemHammer1", "+ItemHammer1", "+ItemTip1", "+ItemScrewdriver1"));
+}
+
+TEST_F(CoreTest, AWinFreezesGrowsAndLeadsOnToTheNextPremise) {
+  give({"ItemScissors2"});
+  open(1);
+  sounds();
+  room().roomReady();
+  EXPECT_THAT(sounds(), ElementsAre("Click", "Success"));
+  EXPECT_EQ(room().backBtn(), nullptr);
+  EXPECT_FALSE(canReach("closeup_btn_1"));
+
+  wait(0.4s);
+  EXPECT_DOUBLE_EQ(room().alpha(), 0.75);
+  EXPECT_LT(distance(room().localToStage({425, 270}), {425, 270}), 1e-9);
+  wait(0.4s);
+  EXPECT_EQ(room().roomId(), 3);
+  EXPECT_THAT(items(), IsEmpty());
+  EXPECT_EQ(tolvane::Main::_instance->gameInfo.curChapter, 0) << "room 1 has not been won";
+
+  wait(0.95s);
+  EXPECT_FALSE(narrator().visible());
+  wait(0.05s);
+  EXPECT_THAT(sounds(), ElementsAre("God"));
+  EXPECT_FALSE(canReach("closeup_btn_1"));
+}
+
+TEST_F(CoreTest, WhatARoomStartedEndsWhenItIsLeft) {
+  start({.room = 2});
+  room().playLoop("Wind");
+  room().after(0.5s, [] { give({"ItemScissors2"}); });
+  room().openCloseup(1);
+  View& lifted = room().make();
+  lifted.setName("lifted");
+  room().lift(lifted);
+
+  leaveForMenu();
+  sounds();
+  wait(5s);
+  EXPECT_THAT(sounds(), IsEmpty()) << "neither the item nor the premise";
+  EXPECT_FALSE(loops("Wind"));
+  EXPECT_EQ(tolvane::Main::_instance->find("lifted"), nullptr);
+  EXPECT_EQ(tolvane::Main::_instance->find("BackButton"), nullptr);
+}
+
+TEST_F(CoreTest, ADelayedBackButtonStaysBeneathTheOptions) {
+  tap("Inventory/options");
+  room().showCloseup(1);
+  EXPECT_FALSE(canReach("BackButton"));
+  tap("OptionsMenu/backBtn");
+  EXPECT_TRUE(canReach("BackButton"));
+}
+
+TEST_F(CoreTest, RoomFivesPremiseTurnsIntoTheRequestForARating) {
+  start({.room = 5});
+  wait(2s);
+  tap(narrator());
+  tapAt({400, 100});
+  wait(2s);
+  EXPECT_TRUE(narrator().visible());
+  tap(narrator().child("rateBtn"));
+  EXPECT_EQ(session().takeLinks().size(), 1);
+  wait(1s);
+  EXPECT_FALSE(narrator().visible());
+}
+
+TEST(PuzzleMathTest, AnglesAndQuadrilaterals) {
+  using tolvane::Utils;
+  for (const auto& [angle, positive] : {std::pair{-180, 180}, {360, 360}, {-360, 0}, {370, 10}, {720, 360}}) {
+    EXPECT_EQ(Utils::positiveAngle(angle), positive);
+  }
+  EXPECT_EQ(Utils::shortAngle(350, 10), 20);
+  EXPECT_EQ(Utils::shortAngle(90, -90), 180);
+
+  const engine::Quad square{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}};
+  EXPECT_TRUE(tolvane::MathUtils::PntInQuad({5, 5}, square));
+  for (const Point outside : {Point{0, 5}, {10, 10}, {11, 5}}) EXPECT_FALSE(tolvane::MathUtils::PntInQuad(outside, square));
+}
+
+}  // namespace
+}  // namespace play

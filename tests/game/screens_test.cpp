@@ -1,0 +1,164 @@
+// The menus, the chapter strips, the save record and the sound settings.
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "game/game_test.h"
+#include "play/solution.h"
+#include "tolvane/game.h"
+#include "tolvane/main.h"
+#include "tolvane/ui/strips.h"
+
+namespace play {
+namespace {
+
+using tolvane::GameInfo;
+using tolvane::Main;
+
+class ScreensTest : public GameTest {
+ protected:
+  void SetUp() override { restart(); }
+
+  void restart() {
+    start({.data = data.path()});
+    wait(5s);
+  }
+  void restartWith(const std::string& record) {
+    std::ofstream(saveFile) << record;
+    restart();
+  }
+
+  static const GameInfo& info() { return Main::_instance->gameInfo; }
+  static double volume(const std::string& sound) { return Engine::mixer().volumeOf(sound).value(); }
+
+  /// One letter for each chapter's button: complete, open or locked.
+  static std::string strip(const std::string& screen) {
+    std::string states;
+    for (int chapter = 1; chapter <= 20; ++chapter) {
+      const View& button = view(screen + "/chapter", chapter);
+      states += button.frame() == 2 ? '-' : button.child("complete").visible() ? 'c' : 'o';
+    }
+    return states;
+  }
+
+  /// Ends the room as its exit does, and waits for what follows.
+  void win(int number) {
+    Main::_instance->gotoGame();
+    Main::_instance->game->gotoRoom(number);
+    room().roomReady();
+    wait(0.8s);
+  }
+
+  ScratchFolder data;
+  std::filesystem::path saveFile = data.path() / "Thrennic117.json";
+};
+
+TEST_F(ScreensTest, TheMenuFollowsTheSplashAndAFirstStartWritesNoSave) {
+  start({.data = data.path()});
+  wait(4.9s);
+  EXPECT_EQ(Main::_instance->menu, nullptr);
+  wait(0.1s);
+  EXPECT_TRUE(canReach("MainMenu/playBtn"));
+  EXPECT_THAT(sounds(), ElementsAre("Melo"));
+  EXPECT_FALSE(exists(saveFile));
+}
+
+TEST_F(ScreensTest, AnySaveRecordGivesAPlayableGame) {
+  const std::pair<const char*, const char*> records[]{
+      {"{}", "o---------o----o----"},
+      {R"({"curChapter": 3, "pack1Level": 2, "pack2Level": 9})", "ccco------co---ccccc"},
+      {R"({"curChapter": 10, "pack1Level": 0, "pack2Level": 0})", "cccccccccco---------"},
+      {R"({"curChapter": 25})", "cccccccccccccccccccc"},
+      {R"({"curChapter": -4, "pack1Level": 1e300, "pack2Level": -2147483649})", "o---------ccccco----"},
+      {R"({"curChapter": "x", "pack1Level": null, "pack2Level": [], "music": {}})", "o---------o----o----"},
+      {"not a record", "o---------o----o----"},
+  };
+  for (const auto& [record, states] : records) {
+    restartWith(record);
+    tap("MainMenu/playBtn");
+    EXPECT_EQ(strip("ChapterMenu"), states) << record;
+    EXPECT_EQ(strip("WalktroughScreen"), states) << record;
+    EXPECT_TRUE(info().music);
+  }
+}
+
+TEST_F(ScreensTest, ProgressAndSettingsAreThereAfterARestart) {
+  tap("MainMenu/playBtn");
+  tap("ChapterMenu/chapter1");
+  solveRoom(*this);
+  restart();
+  tap("MainMenu/optionsBtn");
+  tap("OptionsMenu/musicBtn");
+
+  restart();
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(saveFile)),
+            R"({"saved": true, "curChapter": 1, "pack1Level": 1, "pack2Level": 1, "music": 0, "effects": 1})"_json);
+  EXPECT_EQ(volume("Melo"), 0);
+  tap("MainMenu/optionsBtn");
+  EXPECT_TRUE(canReach("OptionsMenu/musicOffBtn") && canReach("OptionsMenu/soundsBtn"));
+}
+
+TEST_F(ScreensTest, AFailedSaveIsLoggedAndThePlayGoesOn) {
+  create_directories(saveFile / "in the way");
+  win(1);
+  EXPECT_THAT(log, Contains(testing::HasSubstr("cannot save")));
+  EXPECT_EQ(info().curChapter, 1);
+}
+
+TEST_F(ScreensTest, EffectsAndMusicAreSwitchedApartAndComeBackAsTheyWere) {
+  tap("MainMenu/optionsBtn");
+  tap("OptionsMenu/soundsBtn");
+  EXPECT_EQ(volume("Click"), 0);
+  EXPECT_DOUBLE_EQ(volume("Melo"), 0.6);
+
+  session().run("background");
+  EXPECT_EQ(volume("Melo"), 0);
+  session().run("foreground");
+  EXPECT_EQ(volume("Click"), 0);
+  EXPECT_DOUBLE_EQ(volume("Melo"), 0.6);
+
+  tap("OptionsMenu/musicBtn");
+  tap("OptionsMenu/soundsOffBtn");
+  EXPECT_EQ(volume("Click"), 1);
+  EXPECT_EQ(volume("Melo"), 0);
+}
+
+TEST_F(ScreensTest, TheStripStopsOnWholeButtonsAndIgnoresLockedOnes) {
+  const auto isFocused = [](int chapter) {
+    const View& button = view("ChapterMenu/chapter", chapter);
+    return button.localToStage({}).x == 480 && button.scaleX() == 1;
+  };
+  tap("MainMenu/playBtn");
+  tap("ChapterMenu/prev");
+  tap("ChapterMenu/next", 3);
+  wait(0.5s);
+  EXPECT_TRUE(isFocused(4));
+  sounds();
+  tap("ChapterMenu/chapter4");
+  EXPECT_EQ(Session::room(), 0);
+  EXPECT_THAT(sounds(), IsEmpty());
+
+  tap("ChapterMenu/next", 30);
+  wait(0.5s);
+  EXPECT_TRUE(isFocused(20));
+  tap("ChapterMenu/backBtn");
+  tap("MainMenu/playBtn");
+  EXPECT_TRUE(isFocused(1));
+}
+
+TEST_F(ScreensTest, AWalkthroughMutesTheGameUntilItIsBackInFront) {
+  tap("MainMenu/optionsBtn");
+  tap("OptionsMenu/howToPlayBtn");
+  tap("HowToPlay/back");
+  tap("OptionsMenu/walktroughsBtn");
+  tap("WalktroughScreen/chapter2");
+  EXPECT_THAT(session().takeLinks(), IsEmpty());
+  tap("WalktroughScreen/chapter1");
+  EXPECT_EQ(session().takeLinks().size(), 1);
+  EXPECT_EQ(volume("Melo"), 0);
+  session().run("background");
+  session().run("foreground");
+  EXPECT_GT(volume("Melo"), 0);
+}
+
+}  // namespace
+}  // namespace play
