@@ -2,7 +2,7 @@
 
 install_missing_packages() {
   local package missing=() as_root=()
-  for package in $(sed 's/#.*//' packages.txt); do
+  for package in $(sed 's/#.*//' packages.txt) ${also_needed:-}; do
     dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0

@@ -95,7 +95,9 @@ class Instance {
 
  protected:
   // The `T` is still being built; only its address is taken here.
-  [[gnu::no_sanitize("vptr")]] Instance() : self_(static_cast<T*>(this)) { _instance = self_; }
+  __attribute__((no_sanitize("vptr"))) Instance() : self_(static_cast<T*>(this)) {
+    _instance = self_;
+  }
   ~Instance() {
     if (_instance == self_) _instance = nullptr;
   }

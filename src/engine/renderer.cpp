@@ -1,7 +1,6 @@
 #include "engine/renderer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/sdl.h"
 #include "engine/stage.h"

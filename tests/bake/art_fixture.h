@@ -18,13 +18,17 @@ class ArtFixture : public testing::Test {
  protected:
   ArtFixture() {
     std::filesystem::create_directories(folders.assets);
-    std::filesystem::create_directory_symlink(desktop::assetsFolder() / "fonts", folders.assets / "fonts");
+    std::filesystem::create_directory_symlink(desktop::assetsFolder() / "fonts",
+                                              folders.assets / "fonts");
   }
 
   /// `content` begins on line 2.
-  void write(const std::string& file, const std::string& content, const std::string& attributes = "") const {
+  void write(const std::string& file, const std::string& content,
+             const std::string& attributes = "") const {
     std::filesystem::create_directories((folders.art / file).parent_path());
-    std::ofstream(folders.art / file) << "<svg xmlns='http://www.w3.org/2000/svg' " << attributes << ">\n" << content << "</svg>";
+    std::ofstream(folders.art / file)
+        << "<svg xmlns='http://www.w3.org/2000/svg' " << attributes << ">\n"
+        << content << "</svg>";
   }
 
   /// Bakes `content` as a symbol of 100 x 100, and puts it on the stage of a new engine.

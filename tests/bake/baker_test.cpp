@@ -28,22 +28,26 @@ TEST_F(BakerTest, StopsWithFileAndLineAtFaultyArtwork) {
       {"<g x=1/>", "attribute"},
   };
   for (const auto& [content, message] : faults) {
-    EXPECT_THAT([&] { show(content); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("test.svg:2: "), HasSubstr(message)))) << content;
+    EXPECT_THAT([&] { show(content); }, ThrowsMessage<std::runtime_error>(
+                                            AllOf(HasSubstr("test.svg:2: "), HasSubstr(message))))
+        << content;
   }
 }
 
 TEST_F(BakerTest, RebakesOnlyWhatUsesAChangeAndStoresEqualPicturesOnce) {
   const auto props = [&](const std::string& radius) {
-    write("shared/props.svg", "<circle id='ball' r='" + radius + "'/><rect id='box' width='8' height='8'/>");
+    write("shared/props.svg",
+          "<circle id='ball' r='" + radius + "'/><rect id='box' width='8' height='8'/>");
   };
   const auto pictures = [&] {
     return std::ranges::count(std::filesystem::directory_iterator(folders.assets / "art"), ".webp",
                               [](const auto& entry) { return entry.path().extension(); });
   };
   props("5");
-  write("room/a.svg", "<use data-symbol='Ball' href='../shared/props.svg#ball'/>"
-                      "<use data-symbol='Box' href='../shared/props.svg#box'/>"
-                      "<rect data-symbol='SameBox' x='20' width='8' height='8'/>");
+  write("room/a.svg",
+        "<use data-symbol='Ball' href='../shared/props.svg#ball'/>"
+        "<use data-symbol='Box' href='../shared/props.svg#box'/>"
+        "<rect data-symbol='SameBox' x='20' width='8' height='8'/>");
   EXPECT_EQ(bakeAll(folders).rasterised, 3);
   EXPECT_EQ(bakeAll(folders).rasterised, 0);
   props("6");
@@ -69,7 +73,8 @@ TEST_F(BakerTest, AChildKeepsItsPlaceAndTheSizeOfItsShapeWithoutShadows) {
   EXPECT_EQ(pathAt({35, 15}), "") << "only its shadow is there";
   EXPECT_FALSE(art.child("late").visible());
   EXPECT_EQ(art.child("late").width(), 7.5);
-  EXPECT_THAT([&] { box.child("lid"); }, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Test"), HasSubstr("box/lid"))));
+  EXPECT_THAT([&] { box.child("lid"); },
+              ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Test"), HasSubstr("box/lid"))));
 }
 
 TEST_F(BakerTest, TapsFollowTheDrawnShapeAndPointerEvents) {
@@ -109,7 +114,8 @@ TEST_F(BakerTest, FramesKeysAndTextComeThroughAUse) {
 }
 
 TEST_F(BakerTest, AnExactPictureIsReadBackPixelForPixel) {
-  const View& art = show(R"svg(<g data-name="map" data-exact="1"><path d="M10 20h3v2h-3z" fill="#123456"/>
+  const View& art =
+      show(R"svg(<g data-name="map" data-exact="1"><path d="M10 20h3v2h-3z" fill="#123456"/>
                               <path d="M13 22h1v1h-1z" fill="#fff"/></g>)svg");
   const auto picture = engine::Picture::of(art.child("map"), {0, 0, 30, 30}, 1);
   const engine::Pixels pixels = picture->pixels();

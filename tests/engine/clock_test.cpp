@@ -20,7 +20,8 @@ TEST_F(ClockTest, TimersRunOnTimeAndInTheOrderTheyWereAskedFor) {
 }
 
 TEST_F(ClockTest, TweensFollowTheirEasing) {
-  for (const auto& [ease, atQuarter] : {std::pair{Ease::Linear, 4}, {Ease::In, 1}, {Ease::Out, 7}, {Ease::InOut, 2}}) {
+  for (const auto& [ease, atQuarter] :
+       {std::pair{Ease::Linear, 4}, {Ease::In, 1}, {Ease::Out, 7}, {Ease::InOut, 2}}) {
     View& view = stage.make();
     view.tween({.x = 16}, 1s, ease);
     wait(0.25s);
@@ -46,7 +47,8 @@ TEST_F(ClockTest, FinishingJumpsToTheEndUnderTheDrawnAngleRuleAndKillingDoesNot)
   View& view = stage.make();
   std::vector<double> angles;
   for (int quarter = 0; quarter < 4; ++quarter) {
-    view.tween({.rotation = view.rotation() + 90}, 1s, Ease::Out, [&] { angles.push_back(view.rotation()); });
+    view.tween({.rotation = view.rotation() + 90}, 1s, Ease::Out,
+               [&] { angles.push_back(view.rotation()); });
     wait(0.1s);
     view.finishTweens();
   }

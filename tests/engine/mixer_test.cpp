@@ -32,7 +32,8 @@ Samples capture(std::size_t seconds, const std::function<void(Mixer&)>& start) {
     while (file_size(file) < enough) std::this_thread::sleep_for(5ms);
   }
   Samples samples(file_size(file) / 2);
-  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2);
+  std::ifstream(file, std::ios::binary)
+      .read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2);
   return samples;
 }
 
@@ -44,7 +45,9 @@ int peakOf(const Samples& samples) {
 double soundingSeconds(const Samples& samples) {
   const auto sounds = [](std::int16_t sample) { return sample != 0; };
   const auto first = std::ranges::find_if(samples, sounds);
-  return static_cast<double>(std::find_if(samples.rbegin(), samples.rend(), sounds).base() - first) / SECOND;
+  return static_cast<double>(std::find_if(samples.rbegin(), samples.rend(), sounds).base() -
+                             first) /
+         SECOND;
 }
 
 TEST(MixerTest, VolumeTwoIsTwiceAsLoudAndDoesNotClipOverTheMusic) {
@@ -63,7 +66,8 @@ TEST(MixerTest, VolumeTwoIsTwiceAsLoudAndDoesNotClipOverTheMusic) {
 
 TEST(MixerTest, PlaysFromTheOffsetAsOftenAsAsked) {
   const auto length = [](Seconds start, int times) {
-    return soundingSeconds(capture(10, [=](Mixer& mixer) { mixer.play("ClicksLoop", start, times, 1); }));
+    return soundingSeconds(
+        capture(10, [=](Mixer& mixer) { mixer.play("ClicksLoop", start, times, 1); }));
   };
   const double once = length(0s, 0);
   EXPECT_NEAR(length(0.25s, 1), once - 0.25, 0.1);

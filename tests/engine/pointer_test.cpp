@@ -79,7 +79,10 @@ TEST_F(PointerTest, ADragFollowsOverTheWholeStageAndEndsOnce) {
   View& view = square(stage, "tap");
   Point moved;
   view.onDrag({.move = [&](const Drag& drag) { moved = moved + drag.step(); },
-               .end = [this](const Drag& drag) { notes.emplace_back(drag.interrupted ? "interrupted" : "dropped"); }});
+               .end =
+                   [this](const Drag& drag) {
+                     notes.emplace_back(drag.interrupted ? "interrupted" : "dropped");
+                   }});
   EXPECT_THAT(gesture({5, 5}, {505, 305}), ElementsAre("dropped"));
 
   for (const auto interrupt : {&Stage::leave, &Stage::deactivate}) {

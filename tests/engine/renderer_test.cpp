@@ -8,7 +8,9 @@ namespace {
 class RendererTest : public bake::ArtFixture {
  protected:
   /// Without the last bits, in which lossy pictures differ.
-  std::uint32_t colorAt(int x, int y) { return screen.shoot(Engine::stage(), 1).at(x, y) & 0xE0E0E0; }
+  std::uint32_t colorAt(int x, int y) {
+    return screen.shoot(Engine::stage(), 1).at(x, y) & 0xE0E0E0;
+  }
 
   Offscreen screen{96, 54};
 };

@@ -33,7 +33,8 @@ TEST_F(CoreTest, AnItemReactsOnceItHasLandedAndASeventhIsLost) {
   EXPECT_EQ(Inventory::getSelectedType(), "ItemHammer1");
 
   mayLoseItems = true;
-  give({"ItemTip1", "ItemHandle1", "ItemScissors2", "ItemCardboard2", "ItemPlasticine2", "ItemKeyGreen2"});
+  give({"ItemTip1", "ItemHandle1", "ItemScissors2", "ItemCardboard2", "ItemPlasticine2",
+        "ItemKeyGreen2"});
   EXPECT_FALSE(holds("ItemKeyGreen2"));
   EXPECT_EQ(items().size(), 6);
 }
@@ -57,7 +58,8 @@ TEST_F(CoreTest, OnlySelectingAndDeselectingAreAnnounced) {
   EXPECT_TRUE(view("Inventory/bg1").visible());
   Inventory::_instance->removeItemOfType("ItemScrewdriver1");
   EXPECT_FALSE(view("Inventory/bg1").visible());
-  EXPECT_THAT(heard, ElementsAre("+ItemHammer1", "-ItemHammer1", "+ItemHammer1", "+ItemTip1", "+ItemScrewdriver1"));
+  EXPECT_THAT(heard, ElementsAre("+ItemHammer1", "-ItemHammer1", "+ItemHammer1", "+ItemTip1",
+                                 "+ItemScrewdriver1"));
 }
 
 TEST_F(CoreTest, AWinFreezesGrowsAndLeadsOnToTheNextPremise) {
@@ -125,7 +127,8 @@ TEST_F(CoreTest, RoomFivesPremiseTurnsIntoTheRequestForARating) {
 
 TEST(PuzzleMathTest, AnglesAndQuadrilaterals) {
   using tolvane::Utils;
-  for (const auto& [angle, positive] : {std::pair{-180, 180}, {360, 360}, {-360, 0}, {370, 10}, {720, 360}}) {
+  for (const auto& [angle, positive] :
+       {std::pair{-180, 180}, {360, 360}, {-360, 0}, {370, 10}, {720, 360}}) {
     EXPECT_EQ(Utils::positiveAngle(angle), positive);
   }
   EXPECT_EQ(Utils::shortAngle(350, 10), 20);
@@ -133,7 +136,8 @@ TEST(PuzzleMathTest, AnglesAndQuadrilaterals) {
 
   const engine::Quad square{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}};
   EXPECT_TRUE(tolvane::MathUtils::PntInQuad({5, 5}, square));
-  for (const Point outside : {Point{0, 5}, {10, 10}, {11, 5}}) EXPECT_FALSE(tolvane::MathUtils::PntInQuad(outside, square));
+  for (const Point outside : {Point{0, 5}, {10, 10}, {11, 5}})
+    EXPECT_FALSE(tolvane::MathUtils::PntInQuad(outside, square));
 }
 
 }  // namespace

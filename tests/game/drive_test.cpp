@@ -10,8 +10,9 @@ using nlohmann::json;
 using DriveTest = GameTest;
 
 TEST_F(DriveTest, ABadCommandIsRefusedAndChangesNothing) {
-  for (const char* command : {"", "jump", "tap 1", "tap a b", "tap 1 2 3", "wait -1", "wait 1e99", "key home",
-                              "answer 0", "release now", "shot", "shot /no/such/folder.png", "solve"}) {
+  for (const char* command :
+       {"", "jump", "tap 1", "tap a b", "tap 1 2 3", "wait -1", "wait 1e99", "key home", "answer 0",
+        "release now", "shot", "shot /no/such/folder.png", "solve"}) {
     EXPECT_ANY_THROW(session().answer(command)) << command;
   }
   EXPECT_THAT(session().commands(), IsEmpty());

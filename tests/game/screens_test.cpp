@@ -68,8 +68,10 @@ TEST_F(ScreensTest, AnySaveRecordGivesAPlayableGame) {
       {R"({"curChapter": 3, "pack1Level": 2, "pack2Level": 9})", "ccco------co---ccccc"},
       {R"({"curChapter": 10, "pack1Level": 0, "pack2Level": 0})", "cccccccccco---------"},
       {R"({"curChapter": 25})", "cccccccccccccccccccc"},
-      {R"({"curChapter": -4, "pack1Level": 1e300, "pack2Level": -2147483649})", "o---------ccccco----"},
-      {R"({"curChapter": "x", "pack1Level": null, "pack2Level": [], "music": {}})", "o---------o----o----"},
+      {R"({"curChapter": -4, "pack1Level": 1e300, "pack2Level": -2147483649})",
+       "o---------ccccco----"},
+      {R"({"curChapter": "x", "pack1Level": null, "pack2Level": [], "music": {}})",
+       "o---------o----o----"},
       {"not a record", "o---------o----o----"},
   };
   for (const auto& [record, states] : records) {
@@ -90,8 +92,9 @@ TEST_F(ScreensTest, ProgressAndSettingsAreThereAfterARestart) {
   tap("OptionsMenu/musicBtn");
 
   restart();
-  EXPECT_EQ(nlohmann::json::parse(std::ifstream(saveFile)),
-            R"({"saved": true, "curChapter": 1, "pack1Level": 1, "pack2Level": 1, "music": 0, "effects": 1})"_json);
+  EXPECT_EQ(
+      nlohmann::json::parse(std::ifstream(saveFile)),
+      R"({"saved": true, "curChapter": 1, "pack1Level": 1, "pack2Level": 1, "music": 0, "effects": 1})"_json);
   EXPECT_EQ(volume("Melo"), 0);
   tap("MainMenu/optionsBtn");
   EXPECT_TRUE(canReach("OptionsMenu/musicOffBtn") && canReach("OptionsMenu/soundsBtn"));

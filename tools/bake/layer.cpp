@@ -105,7 +105,7 @@ class Composer {
 
   void copyReferenced() {
     const Element defs = document_.append_child("defs");
-    // NOLINTNEXTLINE(modernize-loop-convert): the list grows as its entries are copied.
+    // The list grows as its entries are copied.
     for (std::size_t i = 0; i < referenced_.size(); ++i) {
       const Element original = referenced_[i];
       setAttribute(copyTree({original}, defs, false), "id", original.attribute("id").value());

@@ -15,6 +15,7 @@ struct Preview {
   std::vector<std::string> hidden;
   std::vector<std::pair<std::string, std::string>> frames;
   double resolution = 1.5;
+  bool bare = false;
 };
 
 /// Several symbols stand side by side, which is how a room's items are best compared.
@@ -33,9 +34,10 @@ void writePreview(const Preview& preview, const std::filesystem::path& assets) {
     view.moveTo({right - bounds.x, -bounds.y});
     right += bounds.width + GAP;
   }
-  const bool small = row.localBounds().height < engine::Stage::HEIGHT;
-  const auto picture = engine::Picture::of(row, row.localBounds().grown(small ? GAP : 0),
-                                           preview.resolution, engine::Color::rgb(0x5a4f63));
+  const bool padded = !preview.bare && row.localBounds().height < engine::Stage::HEIGHT;
+  const auto backdrop = preview.bare ? std::nullopt : std::optional(engine::Color::rgb(0x5a4f63));
+  const auto picture = engine::Picture::of(row, row.localBounds().grown(padded ? GAP : 0),
+                                           preview.resolution, backdrop);
   engine::Offscreen(1, 1).renderer().capture(*picture).savePng(preview.file);
 }
 
@@ -55,6 +57,7 @@ int main(int argc, char** argv) try {
   app.add_option("--hide", preview.hidden, "Children to hide in the preview");
   app.add_option("--frame", preview.frames, "A child (or . for the symbol) and the frame to show");
   app.add_option("--resolution", preview.resolution, "Pixels to a unit")->capture_default_str();
+  app.add_flag("--bare", preview.bare, "No margin and no backdrop");
   CLI11_PARSE(app, argc, argv);
 
   const bake::Summary summary = bake::bakeAll(folders);

@@ -123,7 +123,8 @@ void IntroScreen::itemDeselected(const std::string& type) {
 
 void IntroScreen::itemCombined(const std::string& selectedType) {
   // One part may have been selected before the narrator asked for it.
-  const bool combining = tutorialStage_ == Stage::SelectPart || tutorialStage_ == Stage::CombineParts;
+  const bool combining =
+      tutorialStage_ == Stage::SelectPart || tutorialStage_ == Stage::CombineParts;
   if (isScrewdriverPart(selectedType) && combining) enter(Stage::Done);
 }
 
