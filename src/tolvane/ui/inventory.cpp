@@ -106,6 +106,7 @@ void Inventory::select(InventoryItem& item) {
 
 void Inventory::transform(const InventoryItem& pressed, const std::string& result) {
   const Point from = pressed.position() + position();
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the item is about to go.
   const std::string type = pressed.type();
   removeItemOfType(getSelectedType());
   removeItemOfType(type);
