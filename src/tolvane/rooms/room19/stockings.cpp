@@ -1,0 +1,40 @@
+#include "tolvane/rooms/room19/stockings.h"
+
+namespace tolvane::room19 {
+
+CloseupRoom19_5::CloseupRoom19_5() {
+  for (int stocking = 1; stocking <= 3; ++stocking) {
+    child("b", stocking).onPress([this, stocking] { fill(stocking); });
+  }
+  pickUp("sphereOpen", "ItemSphere19", {.mirror = "snowBall", .trigger = Trigger::Press});
+}
+
+void CloseupRoom19_5::close() {
+  if (shares_.isComplete()) return;
+  if (shares_.curCandies == 0) give("ItemCandy19", Point{700, 185});
+  shares_ = {};
+}
+
+void CloseupRoom19_5::fill(int stocking) {
+  if (!selected("ItemCandy19")) return;
+  shares_.put(stocking);
+  if (shares_.curCandies == 0) useUp("ItemCandy19");
+  FXSounds::doPlay("Lever");
+  throwCandy(child("b", stocking));
+
+  if (!shares_.isComplete()) return;
+  here("b1", "b2", "b3").unhook();
+  mirrored("shutter").hide();
+  (here("sphereOpen") + inScene("snowBall")).show();
+  FXSounds::doPlay("HeavySlide");
+}
+
+void CloseupRoom19_5::throwCandy(const View& stocking) {
+  View& candy = child("candyAnim");
+  const Point to = stocking.bounds().center() - candy.localBounds().center() - Point{0, 50};
+  candy.moveTo({850, 230});
+  candy.show();
+  candy.tween({.x = to.x, .y = to.y}, 0.3s, Ease::Out, [&candy] { candy.hide(); });
+}
+
+}  // namespace tolvane::room19
