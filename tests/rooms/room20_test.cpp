@@ -1,0 +1,232 @@
+#include "play/solutions/room20.h"
+
+#include "game/game_test.h"
+#include "tolvane/game.h"
+#include "tolvane/main.h"
+#include "tolvane/ui/intro_screen.h"
+#include "tolvane/ui/screens.h"
+
+namespace play::room20 {
+namespace {
+
+class Room20Test : public GameTest {
+ protected:
+  void SetUp() override { enter(20); }
+
+  static View& piece(int number) { return view("camera2/puzzle/item", number); }
+  int timesPlayed(const std::string& sound) { return std::ranges::count(sounds(), sound); }
+
+  void openValve() {
+    open(3);
+    tap("meter");
+    fitMeter(*this);
+  }
+
+  /// With the valve last, unlike the solution. Ends at the door with four pills in its tray.
+  void fillAllButOne() {
+    open(2);
+    tap("pill2");
+    tap("pill1");
+    emptySuitcase(*this);
+    reachChest(*this);
+    fetchLastPill(*this);
+    fitMeter(*this);
+    turnValve(*this, 1700);
+    release();
+    waitFor("pill");
+    tap("pill");
+    open(4);
+    for (const char* pill : {"ItemPill205", "ItemPill202", "ItemPill204", "ItemPill201"}) {
+      use(pill, "btn");
+    }
+  }
+
+  void unlockDoor() {
+    fillAllButOne();
+    use("ItemPill203", "btn");
+    tap("btn1", 9);
+    tap("btn2", 4);
+    tap("key");
+    wait(0.7s);
+  }
+
+  void answer(const std::string& button) {
+    wait(1s);
+    tap(tolvane::Game::_instance->intro().child(button));
+    wait(1.5s);
+    ASSERT_TRUE(tolvane::Main::_instance->end->visible());
+  }
+  static bool inHell() { return tolvane::Main::_instance->end->child("hell").visible(); }
+};
+
+TEST_F(Room20Test, TheWayBackLeadsThroughTheParlourFromItsCornersOnly) {
+  for (int number = 1; number <= 9; ++number) {
+    open(number);
+    back();
+    const bool corner = number != 1 && number != 6 && number < 8;
+    EXPECT_EQ(closeup(), corner ? 9 : 0) << number;
+  }
+  open(9);
+  tap("btn_7");
+  EXPECT_EQ(closeup(), 7);
+}
+
+TEST_F(Room20Test, TheWrongItemDoesNothing) {
+  open(2);
+  tap("pill1");
+  select("ItemPill202");
+  for (const auto& [number, hotspot] : {std::pair{9, "lampBtn"}, {1, "btn"}, {5, "btn"}}) {
+    open(number);
+    sounds();
+    tap(hotspot);
+    EXPECT_THAT(sounds(), IsEmpty()) << number;
+  }
+  open(3);
+  tap("meter");
+  open(4);
+  use("ItemMeter20", "btn");
+  EXPECT_THAT(items(), ElementsAre("ItemPill202", "ItemMeter20"));
+}
+
+TEST_F(Room20Test, TheValveOpensOnceWhenLetGoNearTheMark) {
+  openValve();
+  for (const int degrees : {-400, 1730}) {  // Nothing is owed below zero, so this sets 173.
+    turnValve(*this, degrees);
+    release();
+    wait(8s);
+  }
+  EXPECT_NEAR(view("puzzle/arrow").rotation(), -7, 0.2);
+  EXPECT_EQ(timesPlayed("MetalRotate"), 2);
+
+  turnValve(*this, 900);
+  release();
+  turnValve(*this, -410);  // Down from the limit of 210.
+  wait(1s);
+  EXPECT_FALSE(view("pill").visible());
+  release();
+  wait(1.1s);
+  tap("meter");
+  EXPECT_TRUE(canReach("pill"));
+  EXPECT_EQ(timesPlayed("Water12"), 1);
+}
+
+TEST_F(Room20Test, TheMazeTakesThirteenMovesAndIgnoresButtonsWhileTheBallRolls) {
+  open(8);
+  const auto moves = mazeSolution();
+  EXPECT_EQ(moves.size(), 13U);
+  const Point start = view("ball").position();
+
+  tap("upBtn");
+  EXPECT_FALSE(view("ball").tweening());
+  tap("downBtn");
+  tap("rightBtn");
+  wait(1s);
+  EXPECT_EQ(view("ball").position(), (Point{475, 174}));
+  tap("resetBtn");
+  EXPECT_EQ(view("ball").position(), start);
+
+  for (const std::string& button : moves) {
+    tap(button);
+    wait(0.95s);
+  }
+  tap("resetBtn");
+  EXPECT_NE(view("ball").position(), start);
+  wait(1s);
+  EXPECT_FALSE(view("bg").visible() || inScene("maze"));
+}
+
+TEST_F(Room20Test, ThePiecesStopAtWallsAndEachOtherAndSnapToTheNearestCell) {
+  emptySuitcase(*this);
+  reachChest(*this);
+  EXPECT_FALSE(canReach("camera2/screwdriver"));
+
+  const Point start = piece(5).position();
+  const Point grip = press(piece(3));
+  const Point heart = piece(3).position();
+  moveTo(grip + Point{40, -200});
+  EXPECT_EQ(piece(3).position(), (heart + Point{0, -60}));
+  moveTo(grip + Point{40, -171});
+  EXPECT_EQ(piece(3).position(), (heart + Point{0, -31}));
+  release();
+  EXPECT_EQ(piece(3).position(), (heart + Point{0, -60}));
+  drag(piece(3), {{0, 30}});
+  EXPECT_EQ(piece(3).position(), heart);
+
+  for (int i = 0; i < 20; ++i) drag(piece(safeSolution()[i].item), safeSolution()[i].legs);
+  tap("camera2/puzzle/resetBtn");
+  EXPECT_EQ(piece(5).position(), start);
+  EXPECT_EQ(safeSolution().size(), 31U);
+  fetchLastPill(*this);
+  EXPECT_TRUE(holds("ItemPill204") && inScene("doorDone"));
+}
+
+TEST_F(Room20Test, AKnobMayLieHalfATurnFromItsTarget) {
+  emptySuitcase(*this);
+  reachChest(*this);
+  for (const auto& [item, legs] : safeSolution()) drag(piece(item), legs);
+  wait(1.1s);
+  tap("camera2/screwdriver");
+  open(3);
+  use("ItemScrewdriver20", "btn");
+  tap("boxBtn");
+  tap("puzzle/knob1", 7);
+  back();
+  EXPECT_EQ(closeup(), 3);
+
+  tap("boxBtn");
+  tap("puzzle/knob2", 9);
+  sounds();
+  tap("puzzle/knob3", 6);
+  EXPECT_THAT(sounds(), ElementsAre("Click", "Click", "Unlock"));
+  wait(1.1s);
+  EXPECT_TRUE(canReach("pill"));
+}
+
+TEST_F(Room20Test, TheLockSleepsUntilTheFifthPillAndTurnsAWrongCodeBack) {
+  fillAllButOne();
+  tap("btn1");
+  tap("key");
+  EXPECT_EQ(view("btn1/stripe").y(), 170);
+  EXPECT_FALSE(view("key").tweening());
+
+  use("ItemPill203", "btn");
+  tap("btn1", 19);
+  tap("key");
+  wait(0.9s);
+  tap("btn2", 4);
+  tap("key");  // It is still turning back.
+  wait(3s);
+  EXPECT_EQ(view("key").rotation(), -90);
+  EXPECT_FALSE(inScene("doorOpen"));
+
+  tap("key");
+  wait(1.7s);
+  EXPECT_EQ(closeup(), 0);
+  EXPECT_TRUE(inScene("doorOpen"));
+}
+
+TEST_F(Room20Test, ADoubleTapOnTheDoorAsksOnceAndYesLeadsToHeaven) {
+  unlockDoor();
+  back();
+  wait(1s);
+  sounds();
+  tap("doorOpen", 2);
+  wait(0.3s);
+  EXPECT_EQ(timesPlayed("God"), 1);
+  EXPECT_FALSE(room().won());
+  answer("yesBtn");
+  EXPECT_FALSE(inHell());
+}
+
+TEST_F(Room20Test, TheDoorInTheParlourAsksTooAndNoLeadsToHell) {
+  unlockDoor();
+  wait(1s);
+  open(9);
+  tap("doorOpen");
+  EXPECT_EQ(room().backBtn(), nullptr);
+  answer("noBtn");
+  EXPECT_TRUE(inHell());
+}
+
+}  // namespace
+}  // namespace play::room20
