@@ -19,7 +19,7 @@ yes=$(target 'button1' 'key back' 'wait 1000')
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$build/quorlith" --data "$data" &
 game=$!
-trap 'kill $game 2>/dev/null; rm -rf "$data"' EXIT
+trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quorlith')
 xdotool windowfocus --sync "$window"
 
