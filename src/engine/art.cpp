@@ -15,13 +15,20 @@ struct nlohmann::adl_serializer<std::optional<T>> {
   }
 };
 
-// The library's own macro makes inline functions; these two are declared in a header.
-#define DEFINE_JSON(Type, ...)                                                   \
-  void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))     \
-  }                                                                              \
-  void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) { \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM, __VA_ARGS__))   \
+// A member that has its start value is left out, which most members of most nodes are.
+#define WRITE_MEMBER(member)                                                  \
+  if (nlohmann::json own = value.member; own != nlohmann::json(start.member)) \
+    json[#member] = std::move(own);
+#define READ_MEMBER(member) \
+  if (json.contains(#member)) json[#member].get_to(value.member);
+#define DEFINE_JSON(Type, ...)                              \
+  void to_json(nlohmann::json& json, const Type& value) {   \
+    const Type start;                                       \
+    json = nlohmann::json::object();                        \
+    NLOHMANN_JSON_PASTE(WRITE_MEMBER, __VA_ARGS__)          \
+  }                                                         \
+  void from_json(const nlohmann::json& json, Type& value) { \
+    NLOHMANN_JSON_PASTE(READ_MEMBER, __VA_ARGS__)           \
   }
 
 namespace engine {

@@ -20,9 +20,9 @@ using engine::Rect;
 using engine::Transform;
 
 /// Raise this when the same layer comes out differently, so that cached rasters are made again.
-constexpr int REVISION = 1;
+constexpr int REVISION = 2;
 
-constexpr float WEBP_QUALITY = 88;
+constexpr float WEBP_QUALITY = 82;
 constexpr double LARGEST_SIDE = 4096;  ///< The largest texture that every phone takes.
 constexpr std::uint32_t FAINTEST_SHAPE = 64;
 /// In units of the stage: room for a filter's blur, and what is drawn beyond a cut so that filters
@@ -140,6 +140,7 @@ std::string encode(Pixels pixels, bool lossless) {
     throw std::runtime_error("wrong version of libwebp");
   config.lossless = lossless ? 1 : 0;
   config.quality = WEBP_QUALITY;
+  config.method = 5;
   config.use_sharp_yuv = 1;
   std::string webp;
   picture.use_argb = 1;
