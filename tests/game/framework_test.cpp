@@ -5,8 +5,6 @@
 #include "game/game_test.h"
 #include "orvel/build_settings.h"
 #include "orvel/model/game_urls.h"
-#include "tolvane/game.h"
-#include "tolvane/ui/intro_screen.h"
 
 namespace play {
 namespace {
@@ -22,12 +20,6 @@ class GameFrameworkTest : public GameTest {
                       ".manifest.json",
                   {manifest.dump()});
     start({.room = room, .device = "android", .server = server_.url()});
-  }
-
-  /// The first steps of the tutorial keep the inventory's buttons out of use.
-  static void skipTutorial() {
-    tolvane::Game::_instance->intro().setAlpha(0);
-    tolvane::Game::_instance->intro().hide();
   }
 
   std::vector<std::string> links() { return session().takeLinks(); }
@@ -52,19 +44,15 @@ TEST_F(GameFrameworkTest, EveryMoreGamesAndRateButtonOpensThePromotedTitle) {
   expectLink("OptionsMenu/rateBtn");
   tap("OptionsMenu/chaptersBtn");
   expectLink("ChapterMenu/moreBtn");
-  start({.room = 1});
-  wait(2s);
-  skipTutorial();
+  enter(2);
   expectLink("Inventory/moreGames");
 }
 
 TEST_F(GameFrameworkTest, HelpAndTheWalkthroughStripOpenTheVideoOnTheSiteOfTheLanguage) {
-  start({.room = 1});
-  wait(2s);
-  skipTutorial();
+  enter(2);
   tap("Inventory/help");
   EXPECT_THAT(links(),
-              ElementsAre(EndsWith(std::string("/watch?v=") + orvel::build::YOUTUBE_VIDEO_IDS[0])));
+              ElementsAre(EndsWith(std::string("/watch?v=") + orvel::build::YOUTUBE_VIDEO_IDS[1])));
 
   start({.language = "zh-CN"});
   wait(5s);
@@ -83,11 +71,18 @@ TEST_F(GameFrameworkTest, AWinAndLeavingTheGameEachBringAnInterstitial) {
   waitUntil([] { return ad("SampleInterstitial") != nullptr; });
   tap(ad("SampleInterstitial")->child("close"));
 
-  enterOnPhone(1, {{"ad_interstitial_gameFail", "admob"}});
-  wait(2s);
-  skipTutorial();
+  enterOnPhone(2, {{"ad_interstitial_gameFail", "admob"}});
+  dismissNarrator();
   leaveForMenu();
   waitUntil([] { return ad("SampleInterstitial") != nullptr; });
+}
+
+TEST_F(GameFrameworkTest, OnlyEveryFifthRoomsWinBringsThePromotion) {
+  for (const int number : {4, 5}) {
+    enterOnPhone(number, {{"is_show_promotion_on_gameing", true}});
+    room().roomReady();
+    EXPECT_EQ(session().host().alert().has_value(), number == 5);
+  }
 }
 
 TEST_F(GameFrameworkTest, TheVideoButtonLiesAboveTheRoomAndLeadsToTheWalkthrough) {

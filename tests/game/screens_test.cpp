@@ -100,6 +100,22 @@ TEST_F(ScreensTest, ProgressAndSettingsAreThereAfterARestart) {
   EXPECT_TRUE(canReach("OptionsMenu/musicOffBtn") && canReach("OptionsMenu/soundsBtn"));
 }
 
+TEST_F(ScreensTest, TheFirstTrackCountsInOrderAndTheOthersCountEveryWin) {
+  restartWith(R"({"curChapter": 4})");
+  for (const int number : {3, 5, 5, 17, 17}) win(number);
+  restart();
+  EXPECT_EQ(info(), (GameInfo{.curChapter = 5, .pack2Level = 3}));
+}
+
+TEST_F(ScreensTest, AWinCountsEvenWhenTheRoomIsLeftAsItFades) {
+  start({.room = 16, .data = data.path()});
+  room().roomReady();
+  leaveForMenu();
+  wait(3s);
+  EXPECT_EQ(info().pack2Level, 2);
+  EXPECT_THAT(sounds(), Not(Contains("God")));
+}
+
 TEST_F(ScreensTest, AFailedSaveIsLoggedAndThePlayGoesOn) {
   create_directories(saveFile / "in the way");
   win(1);
