@@ -1,0 +1,60 @@
+#include "tolvane/rooms/room18/key_lock.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/clock.h"
+#include "tolvane/fx_sounds.h"
+
+namespace tolvane::room18 {
+
+void KeyTurns::turn() {
+  angle += TURN;
+  if (overTurned()) {
+    curCount = 0;
+  } else if (angle > BAND_START) {
+    ++curCount;
+  }
+}
+
+void KeyTurns::fall(Seconds time) {
+  angle = std::max(0.0, angle - FALL_PER_SECOND * time.count());
+  if (angle == 0) curCount = 0;
+}
+
+KeyLock::KeyLock(View& panel, Action opened)
+    : key_(panel.child("key")), counter_(panel.textField("counter/t")), opened_(std::move(opened)) {
+  key_.onPress([this] { onKeyClick(); });
+  key_.everyTick([this] { onFrame(); });
+}
+
+void KeyLock::onKeyClick() {
+  if (turns_.overTurned()) return;
+  FXSounds::doPlay("Click");
+  turns_.turn();
+  draw();
+  if (turns_.overTurned()) {
+    key_.after(1s, [this] {
+      turns_ = {};
+      draw();
+    });
+  } else if (turns_.open()) {
+    key_.unhook();
+    opened_();
+  }
+}
+
+void KeyLock::onFrame() {
+  if (turns_.angle == 0 || turns_.overTurned() || turns_.open()) return;
+  turns_.fall(engine::Clock::TICK);
+  draw();
+}
+
+void KeyLock::draw() const {
+  key_.setRotation(turns_.angle);
+  key_.setFrame(turns_.overTurned() ? 2 : 1);
+  counter_.setText(std::to_string(turns_.curCount) + " / " + std::to_string(KeyTurns::NEEDED));
+}
+
+}  // namespace tolvane::room18
