@@ -1,0 +1,105 @@
+// Room 15, the night club: the door is behind the curtains, and its key inside the mirror ball.
+#include "tolvane/closeup.h"
+#include "tolvane/rooms/room15/bag_lock.h"
+#include "tolvane/rooms/room15/bar.h"
+#include "tolvane/rooms/room15/curtain_control.h"
+#include "tolvane/rooms/room15/keypad.h"
+#include "tolvane/ui/inventory.h"
+
+namespace tolvane::room15 {
+namespace {
+
+constexpr int CLOSEUPS = 9;
+/// Darkens the scene's loose things to match its unlit picture.
+constexpr Color MOONLIGHT = Color::rgb(0x7080C0);
+
+class Room15 : public RoomOf<Room15, 15> {
+ public:
+  Room15() : RoomOf(CLOSEUPS), phonePanel_(make<CloseupRoom15_5>()) {
+    phonePanel_.setName("phonePanel");
+    phonePanel_.hide();
+  }
+
+  void deactivateMe() override { phonePanel_.hide(); }
+  void activateMe() override { showPhoneIfSelected(); }
+
+  void blowFuses() const {
+    here("lightOff", "key", "closeup_btn_7").show();
+    child("curtainsNoLight").setVisible(!child("curtainOff").visible());
+    for (View* thing : here("panel", "cardBar", "drinks", "glassDone", "bag", "bagOpen")) {
+      thing->setTint(MOONLIGHT);
+    }
+    for (const int number : {1, 2, 3, 4, 6, 8, 9}) {
+      const Closeup& view = closeup(number);
+      view.child("light").hide();
+      view.child("lightOff").show();
+      if (View* surroundings = view.find("hallOff")) surroundings->show();
+    }
+  }
+
+ private:
+  void init() override {
+    Room::init();
+    Inventory::_instance->events.connect(*this, [this](const InventoryEvent& event) {
+      FXSounds::doPlay("Click");
+      event.type == InventoryEvent::ITEM_SELECTED ? showPhoneIfSelected() : phonePanel_.hide();
+    });
+  }
+
+  void showPhoneIfSelected() {
+    phonePanel_.setVisible(Inventory::getSelectedType() == PHONE);
+    if (phonePanel_.visible()) lift(phonePanel_);
+  }
+
+  View& phonePanel_;
+};
+
+// The end of the bar, with the staff card.
+struct CloseupRoom15_1 : CloseupOf<15, 1> {
+  CloseupRoom15_1() { pickUp("card", "ItemCard15", {.mirror = "cardBar"}); }
+};
+
+// The table, with the phone.
+struct CloseupRoom15_3 : CloseupOf<15, 3> {
+  CloseupRoom15_3() { pickUp("phone", PHONE); }
+};
+
+// The microphone: the screeching phone blows the fuses and brings the mirror ball down.
+struct CloseupRoom15_6 : CloseupOf<15, 6> {
+  CloseupRoom15_6() {
+    onUse("micBtn", ACTIVE_PHONE, [this] {
+      FXSounds::doPlay("PlasticBreak");
+      here("micBtn").hide();
+      here("blown").show();
+      Room15::_instance->blowFuses();
+      room().goBackAfter(0.5s);
+    });
+  }
+};
+
+// The broken ball, with the key.
+struct CloseupRoom15_7 : CloseupOf<15, 7> {
+  CloseupRoom15_7() { pickUp("key", "ItemKey15"); }
+};
+
+// The door's lock.
+struct CloseupRoom15_8 : CloseupOf<15, 8> {
+  CloseupRoom15_8() {
+    onUse("keyBtn", "ItemKey15", [this] {
+      FXSounds::doPlay("Unlock");
+      (here("keyBtn") + inScene("closeup_btn_6", "closeup_btn_8")).hide();
+      here("key").show();
+      room().showExit();
+      Room::playDoorSound();
+      room().goBackAfter(1s);
+    });
+  }
+};
+
+const Registration<Room15, CloseupRoom15_1, CloseupRoom15_2, CloseupRoom15_3, CloseupRoom15_4,
+                   CloseupRoom15_5, CloseupRoom15_6, CloseupRoom15_7, CloseupRoom15_8,
+                   CloseupRoom15_9>
+    registration;
+
+}  // namespace
+}  // namespace tolvane::room15
