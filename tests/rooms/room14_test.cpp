@@ -1,0 +1,200 @@
+#include "play/solutions/room14.h"
+
+#include <map>
+
+#include "game/game_test.h"
+#include "tolvane/game.h"
+#include "tolvane/puzzles/grid.h"
+#include "tolvane/puzzles/turning_tiles.h"
+#include "tolvane/ui/inventory.h"
+
+namespace play {
+namespace {
+
+using namespace room14;
+using tolvane::Cell;
+using tolvane::Inventory;
+
+class Room14Test : public GameTest {
+ protected:
+  void SetUp() override { enter(14); }
+
+  static void hand(const std::string& type) { Inventory::addItem(type, {400, 300}); }
+};
+
+TEST_F(Room14Test, TheNumbersShowOnlyWhileTheLitFlashlightIsSelected) {
+  hand("ItemFlashlightOn14");
+  hand("ItemWrench14");
+  select("ItemFlashlightOn14");
+  open(3);
+  EXPECT_TRUE(view("numbers").showing());
+  select("ItemWrench14");
+  EXPECT_FALSE(view("numbers").showing());
+  select("ItemFlashlightOn14");
+  EXPECT_TRUE(view("numbers").showing());
+  deselect();
+  EXPECT_FALSE(view("numbers").showing());
+}
+
+TEST_F(Room14Test, TheInventoryListenerEndsWithTheRoom) {
+  const engine::Ref<Inventory> inventory = *Inventory::_instance;
+  ASSERT_TRUE(inventory->events.connected());
+  tolvane::Game::_instance->gotoRoom(2);
+  wait(1s);
+  ASSERT_TRUE(inventory);
+  EXPECT_FALSE(inventory->events.connected());
+}
+
+TEST_F(Room14Test, TheSolvedWheelsStayPutAndTheCoverOpensBehindThePlayersBack) {
+  open(4);
+  tap("btn");
+  dial("zoomin/num", 1, "7285");
+  tap("zoomin/num1");
+  EXPECT_EQ(tolvane::symbolOn(view("zoomin/num1")), '7');
+  back();
+  EXPECT_EQ(closeup(), 4);
+  back();
+  wait(1s);
+  EXPECT_TRUE(inScene("wrench"));
+  open(4);
+  tap("wrench");
+  EXPECT_THAT(items(), ElementsAre("ItemWrench14"));
+}
+
+TEST_F(Room14Test, AWrongLightLosesOnlyItsRoundAndTapsDuringTheShowAreIgnored) {
+  open(5);
+  winRound(*this);
+  std::vector<int> lights = watchLights(*this);
+  ASSERT_EQ(lights.size(), 5);
+  lights.back() = lights.back() % 3 + 1;
+  for (const int light : lights) tap(view("light", light));
+  EXPECT_EQ(view("arrow").rotation(), 165);
+
+  winRound(*this);
+  wait(1s);
+  EXPECT_EQ(view("arrow").rotation(), -120);
+  EXPECT_FALSE(inScene("lights"));
+
+  tap("offBtn");
+  sounds();
+  for (int light = 1; light <= 3; ++light) tap(view("light", light));
+  EXPECT_THAT(sounds(), IsEmpty());
+  wait(7s);
+  EXPECT_FALSE(canReach("offBtn"));
+}
+
+TEST_F(Room14Test, TheWheelWaitsForThePressureAndTheWaterKeepsToTheWay) {
+  open(7);
+  layPipes(*this);
+  EXPECT_THAT(sounds(), Contains("HeavyIron"));
+  tap("wheel");
+  tap("pipe1");
+  tap("pipe41");
+  tap("nut");
+  EXPECT_THAT(sounds(), IsEmpty());
+
+  open(5);
+  for (int round = 0; round < 3; ++round) winRound(*this);
+  EXPECT_FALSE(canReach("offBtn"));
+  EXPECT_TRUE(inScene("lights"));
+  open(7);
+  EXPECT_EQ(view("arrow").rotation(), -45);
+  sounds();
+  tap("wheel", 2);
+  wait(2s);
+  EXPECT_THAT(sounds(), ElementsAre("MetalRotate", "Water", "MetalDrop"));
+  for (const auto& [pipe, frame] : {std::pair{1, 2}, {5, 3}, {7, 4}, {28, 2}, {29, 1}})
+    EXPECT_EQ(view("pipe", pipe).frame(), frame) << pipe;
+  tap("nut");
+  EXPECT_THAT(items(), ElementsAre("ItemNut14"));
+}
+
+TEST_F(Room14Test, TheWheelWaitsForThePipes) {
+  open(5);
+  for (int round = 0; round < 3; ++round) winRound(*this);
+  open(7);
+  sounds();
+  tap("wheel");
+  EXPECT_THAT(sounds(), IsEmpty());
+}
+
+TEST_F(Room14Test, TheDoorKeepsTheWrenchUntilItHasItsNutAndIsLeftFromTheSceneToo) {
+  hand("ItemWrench14");
+  hand("ItemNut14");
+  open(6);
+  use("ItemWrench14", "btn");
+  EXPECT_TRUE(holds("ItemWrench14"));
+  use("ItemNut14", "btn");
+  back();
+  tapAt(view("nut").stageBounds().center());
+  ASSERT_EQ(closeup(), 6);
+  use("ItemWrench14", "btn");
+  back();
+  EXPECT_FALSE(canReach("doorOpen"));
+  wait(1s);
+  tap("doorOpen");
+  EXPECT_TRUE(room().won());
+}
+
+/// Every way through the manifold's artwork that some turning of its pipes would make.
+class Ways {
+ public:
+  explicit Ways(const View& manifold) {
+    for (const View* pipe : manifold.numbered("pipe", 1, 41))
+      pipes_[BOARD.cellAt(pipe->position())] = pipe;
+    outlet_ = BOARD.cellAt(manifold.child("lastPipe").bounds().origin()) + SIDES[RIGHT];
+    follow(BOARD.cellAt(manifold.child("firstPipe").bounds().center()), RIGHT, true);
+  }
+
+  struct Way {
+    std::vector<std::string> pipes;
+    bool asDrawn;
+  };
+  std::vector<Way> found;
+
+ private:
+  static constexpr tolvane::Grid BOARD{{140, 100, 594, 330}, 9, 5};
+  /// Clockwise. An unturned bend joins the first two.
+  static constexpr std::array<Cell, 4> SIDES{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+  static constexpr int RIGHT = 0;
+
+  void follow(Cell cell, int heading, bool asDrawn) {
+    if (cell == outlet_) found.push_back({passed_, asDrawn});
+    if (!pipes_.contains(cell)) return;
+    const View& pipe = *pipes_[cell];
+    const bool crossing = pipe.kind() == "CrossPipe";
+    const bool again = std::ranges::count(passed_, pipe.name()) > 0;
+    if (again && !crossing) return;
+
+    const int turns = tolvane::quarterTurnsOf(pipe.rotation());
+    const auto leave = [&](int side, bool drawn) {
+      follow(cell + SIDES[side], side, asDrawn && drawn);
+    };
+    passed_.push_back(pipe.name());
+    if (crossing || pipe.kind() == "StraightPipe") {
+      leave(heading, again || turns % 2 == heading % 2);
+    } else {
+      leave((heading + 1) % 4, turns == (heading + 1) % 4);
+      leave((heading + 3) % 4, turns == (heading + 2) % 4);
+    }
+    passed_.pop_back();
+  }
+
+  std::map<Cell, const View*> pipes_;
+  Cell outlet_;
+  std::vector<std::string> passed_;
+};
+
+TEST_F(Room14Test, TheFirst28PipesAsDrawnAreTheOnlyWayFromInletToOutlet) {
+  const View manifold("CloseupRoom14_7");
+  const Ways ways(manifold);
+  ASSERT_EQ(ways.found.size(), 1);
+  EXPECT_TRUE(ways.found[0].asDrawn);
+
+  std::vector<std::string> wanted{"pipe7"};  // Passed twice.
+  for (const View* pipe : manifold.numbered("pipe", 1, 28)) wanted.push_back(pipe->name());
+  EXPECT_THAT(ways.found[0].pipes, testing::UnorderedElementsAreArray(wanted));
+}
+
+}  // namespace
+}  // namespace play
