@@ -85,9 +85,9 @@ TEST_F(PointerTest, ADragFollowsOverTheWholeStageAndEndsOnce) {
                    }});
   EXPECT_THAT(gesture({5, 5}, {505, 305}), ElementsAre("dropped"));
 
-  for (const auto interrupt : {&Stage::leave, &Stage::deactivate}) {
+  for (const bool leaves : {true, false}) {
     stage.press({5, 5});
-    (stage.*interrupt)();
+    leaves ? stage.leave() : stage.deactivate();
     stage.move({6, 6});
     stage.release();
     EXPECT_THAT(std::exchange(notes, {}), ElementsAre("interrupted"));
