@@ -59,11 +59,11 @@ class CloseupRoom3_4 : public CloseupOf<3, 4> {
     if (shown("openHouse")) {
       showGame();
     } else if (shown("roofFull")) {
-      mirrored("facade").hide();
+      mirrored("facade", "ajar").hide();
       mirrored("openHouse").show();
       FXSounds::doPlay("HeavySlide");
     } else if (useUp("ItemToy3")) {
-      mirrored("roofFull").show();
+      mirrored("roofFull", "ajar").show();
       FXSounds::doPlay("Insert");
     }
   }
