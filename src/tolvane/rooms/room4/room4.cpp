@@ -7,7 +7,7 @@
 namespace tolvane::room4 {
 namespace {
 
-/// The frogs, fish, ducks and snails on the pond chart, in the order of the note's two sides.
+/// The four sums on the note's two sides, with each creature's number from the pond chart.
 constexpr auto DRAWER_CODE = "4735";
 
 class Room4 : public RoomOf<Room4, 4> {
