@@ -24,6 +24,7 @@ class Room5Test : public GameTest {
 
   static std::pair<std::string, Color> slate() {
     const auto& field = room().closeup(7).textField("tb");
+    EXPECT_EQ(room().textField("score").text(), field.text()) << "the slate in the scene";
     return {field.text(), field.color()};
   }
   static auto reads(const char* text, std::uint32_t color = 0xFFFFFF) {

@@ -53,9 +53,10 @@ class CloseupRoom5_7 : public CloseupOf<5, 7> {
       (here(dart) + inScene("thrown/" + dart)).setVisible(thrown);
       mirrored("life" + std::to_string(number)).setVisible(!thrown);
     }
-    TextField& score = textField("tb");
-    score.setText(std::to_string(darts_.score()));
-    score.setColor(darts_.won() ? WON : darts_.lost() ? LOST : PLAYING);
+    for (TextField* score : {&textField("tb"), &room().textField("score")}) {
+      score->setText(std::to_string(darts_.score()));
+      score->setColor(darts_.won() ? WON : darts_.lost() ? LOST : PLAYING);
+    }
   }
 
   void win() {
