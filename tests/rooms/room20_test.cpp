@@ -108,6 +108,7 @@ TEST_F(Room20Test, TheValveOpensOnceWhenLetGoNearTheMark) {
   tap("meter");
   EXPECT_TRUE(canReach("pill"));
   EXPECT_EQ(timesPlayed("Water12"), 1);
+  EXPECT_FALSE(inScene("stuck"));
 }
 
 TEST_F(Room20Test, TheMazeTakesThirteenMovesAndIgnoresButtonsWhileTheBallRolls) {
@@ -188,8 +189,10 @@ TEST_F(Room20Test, TheLockSleepsUntilTheFifthPillAndTurnsAWrongCodeBack) {
   tap("key");
   EXPECT_EQ(view("btn1/stripe").y(), 170);
   EXPECT_FALSE(view("key").tweening());
+  EXPECT_FALSE(view("doorDone").visible());
 
   use("ItemPill203", "btn");
+  EXPECT_TRUE(view("doorDone").visible());
   tap("btn1", 19);
   tap("key");
   wait(0.9s);

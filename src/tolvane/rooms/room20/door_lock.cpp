@@ -46,7 +46,7 @@ class CloseupRoom20_4 : public CloseupOf<20, 4> {
       });
     }
     onTap("key", [this] { turnKey(); });
-    fromAfar(room(), "doorDone").show();
+    (here("doorDone") + fromAfar(room(), "doorDone")).show();
   }
 
   void showDigit(int roller) const {

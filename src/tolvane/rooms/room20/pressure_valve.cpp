@@ -65,7 +65,7 @@ class CloseupRoom20_5 : public CloseupOf<20, 5> {
   void flush() {
     frameLoop_.cancel();
     here("puzzle/valve", "meter").unhook();
-    here("stuck").hide();
+    (here("stuck") + fromAfar(room(), "stuck")).hide();
     here("puddle", "pill").show();
     fromAfar(room(), "puddle", "pill5").show();
     FXSounds::doPlay("Water12");
