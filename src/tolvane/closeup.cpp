@@ -10,6 +10,13 @@ std::string symbolOf(int room, int number) {
   return "CloseupRoom" + std::to_string(room) + "_" + std::to_string(number);
 }
 
+void hop(View& thing) {
+  if (thing.tweening()) return;
+  const double rest = thing.y();
+  thing.tween({.y = rest - 12}, 0.12s, Ease::Out,
+              [&thing, rest] { thing.tween({.y = rest}, 0.12s, Ease::In); });
+}
+
 }  // namespace
 
 std::string Closeup::className(int room, int number) {
@@ -53,6 +60,7 @@ void Closeup::pickUp(const std::string& path, const std::string& type, PickUp ho
   View& hotspot = child(how.hotspot.empty() ? path : how.hotspot);
   const Trigger trigger = how.trigger;
   hook(hotspot, trigger, [this, &hotspot, path, type, how = std::move(how)] {
+    if (Inventory::_instance->freeSlots() < how.needsSlots) return hop(child(path));
     hotspot.hide();
     child(path).hide();
     const std::string mirror = how.mirror.value_or(room().find(path) != nullptr ? path : "");
