@@ -29,21 +29,13 @@ void Game::gotoRoom(int number) {
 }
 
 void Game::gotoNextRoom() {
-  Main& main = *Main::_instance;
+  if (currentRoom_ < LAST_ROOM) return gotoRoom(currentRoom_ + 1);
   leaveRoom();
-  if (currentRoom_ == LAST_ROOM) {
-    ++currentRoom_;
-    intro_->hide();
-    inventory_->hide();
-    main.end->show();
-    orvel::ShareUtil::share_1();
-  } else if (engine::Library::hasClass(Room::className(currentRoom_ + 1))) {
-    gotoRoom(currentRoom_ + 1);
-  } else {
-    ++currentRoom_;
-    hide();
-    main.menu->show();
-  }
+  ++currentRoom_;
+  intro_->hide();
+  inventory_->hide();
+  Main::_instance->end->show();
+  orvel::ShareUtil::share_1();
 }
 
 void Game::leaveRoom() {

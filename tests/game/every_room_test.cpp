@@ -65,7 +65,6 @@ TEST_P(EveryRoom, HasEverySoundAndItemThatItsCodeNames) {
     const engine::Rect bounds = View(type).localBounds();
     EXPECT_LE(std::max(bounds.width, bounds.height), 77) << type;
   }
-  EXPECT_TRUE(Engine::library().has("ChapterPicture" + number));
 }
 
 /// Plays part of the solution, so that late states are met too, and then does anything at all.

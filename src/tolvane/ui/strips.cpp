@@ -27,8 +27,6 @@ constexpr double PICTURE_WIDTH = 238;
 
 Main& app() { return *Main::_instance; }
 
-std::string pictureOf(int chapter) { return "ChapterPicture" + std::to_string(chapter); }
-
 }  // namespace
 
 ChapterState stateOf(int chapter, const GameInfo& info) {
@@ -75,12 +73,10 @@ View& ChapterStrip::makeButton(const std::string& symbol, int chapter) {
     if (stateOf(chapter, app().gameInfo) != ChapterState::Locked) choose(chapter);
   });
 
-  if (Engine::library().has(pictureOf(chapter))) {
-    View& picture = button.child("back").make(pictureOf(chapter));
-    picture.setName("picture");
-    picture.setScale(PICTURE_WIDTH / picture.width());
-    picture.moveTo(picture.bounds().center() * -1);
-  }
+  View& picture = button.child("back").make("ChapterPicture" + std::to_string(chapter));
+  picture.setName("picture");
+  picture.setScale(PICTURE_WIDTH / picture.width());
+  picture.moveTo(picture.bounds().center() * -1);
   return button;
 }
 
@@ -103,7 +99,7 @@ void ChapterStrip::resetChapters() {
     button.setFrame(locked ? 2 : 1);
     button.child("complete").setVisible(state == ChapterState::Complete);
     button.child("back/lock").setVisible(locked);
-    if (View* picture = button.find("back/picture")) picture->setVisible(!locked);
+    button.child("back/picture").setVisible(!locked);
   }
   cull();
 }
@@ -146,7 +142,6 @@ void ChapterMenu::chapterComplete() {
 }
 
 void ChapterMenu::choose(int chapter) {
-  if (!Engine::library().has(pictureOf(chapter))) return;
   app().gotoGame();
   app().game->gotoRoom(chapter);
   FXSounds::doPlay("Click");
