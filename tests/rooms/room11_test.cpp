@@ -38,6 +38,8 @@ TEST_F(Room11Test, TheDigitsWrapShowInTheSceneAndOpenTheDrawerBehindThePlayersBa
   EXPECT_FALSE(inScene("openTopDrawer"));
   wait(0.5s);
   EXPECT_THAT(sounds(), ElementsAre("Click", "Blinds"));
+  open(8);
+  EXPECT_TRUE(view("topOpen").visible());
 
   open(3);
   tap("ringBtn");

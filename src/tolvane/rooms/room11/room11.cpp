@@ -72,7 +72,7 @@ class CloseupRoom11_3 : public CloseupOf<11, 3> {
  private:
   void slideOpen() {
     here("open", "ringBtn", "cameraBtn").show();
-    inScene("openTopDrawer").show();
+    (inScene("openTopDrawer") + Views::of(room().closeup(8), "topOpen")).show();
     FXSounds::doPlay("Blinds");
   }
 };
@@ -189,7 +189,9 @@ class CloseupRoom11_8 : public CloseupOf<11, 8> {
                    .copies = {room().numbered("letter", 1, 4)},
                    .solved = [this] { after(0.3s, [this] { slideOpen(); }); }});
     pickUp("knife", "ItemKnife11", {.mirror = "openDrawer/knife"});
-    pickUp("cableBtn", "ItemCable11", {.mirror = "openDrawer/cable"});
+    pickUp("cableBtn", "ItemCable11", {.mirror = "openDrawer/cable", .then = [] {
+                                         Views::of(room().closeup(3), "lowOpen/cable").hide();
+                                       }});
   }
 
  private:
@@ -197,7 +199,7 @@ class CloseupRoom11_8 : public CloseupOf<11, 8> {
     FXSounds::doPlay("Blinds");
     here("screen").hide();
     here("open", "knife", "cableBtn").show();
-    inScene("openDrawer").show();
+    (inScene("openDrawer") + Views::of(room().closeup(3), "lowOpen")).show();
   }
 };
 
@@ -207,7 +209,7 @@ struct CloseupRoom11_9 : CloseupOf<11, 9> {
     onUse("cableBtn", "ItemCable11", [this] {
       FXSounds::doPlay("RopeCombine");
       here("cableBtn").hide();
-      here("cable").show();
+      (here("cable") + Views::of(room().closeup(6), "cable")).show();
       room().closeup<CloseupRoom11_1>().hangCable();
     });
   }
