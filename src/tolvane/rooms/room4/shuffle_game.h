@@ -15,7 +15,7 @@ struct PictureTiles {
   static constexpr int ROWS = 3;
 
   /// Which picture each tile shows, row by row. Picture 0 is the goal.
-  std::array<int, COLUMNS * ROWS> shown{};
+  std::array<int, std::size_t{COLUMNS} * ROWS> shown{};
 
   static PictureTiles random();
   void turn(int tile);

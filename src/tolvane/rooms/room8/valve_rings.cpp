@@ -36,8 +36,8 @@ void ValveRings::turn(Valve valve, const ValveRings& start) {
     }
   };
   switch (valve) {
-    case Valve::Anticlockwise: std::ranges::rotate(inner, inner.begin() + 1); break;
-    case Valve::Clockwise: std::ranges::rotate(inner, inner.end() - 1); break;
+    case Valve::Anticlockwise: std::rotate(inner.begin(), inner.begin() + 1, inner.end()); break;
+    case Valve::Clockwise: std::rotate(inner.begin(), inner.end() - 1, inner.end()); break;
     case Valve::TradeOdd: tradeFrom(0); break;
     case Valve::TradeEven: tradeFrom(1); break;
     case Valve::Reset: *this = start; break;
