@@ -63,6 +63,15 @@ TEST_F(Room7Test, EverythingLyingAboutFitsTheInventoryAndLeavesTheScene) {
     EXPECT_FALSE(inScene(thing)) << thing;
 }
 
+TEST_F(Room7Test, KnifeInTheBurgerOpensTheCounterFromHandleToBlade) {
+  const engine::Rect knife = view("knife").stageBounds();
+  for (const double down : {.1, .5, .9}) {
+    tapAt({knife.center().x, knife.y + knife.height * down});
+    EXPECT_EQ(closeup(), 1) << down;
+    toScene();
+  }
+}
+
 TEST_F(Room7Test, BoardTakesTheOnionsBeforeTheKnifeAndYieldsOnce) {
   hold({"ItemKnife7", "ItemOnions7"});
   open(1);
