@@ -82,6 +82,9 @@ TEST_F(Room8Test, TheSolvedCaseOpensOnceEvenIfThePlayerStepsBack) {
   EXPECT_TRUE(inScene("caseOpen") && inScene("otverkaCase"));
   tap("tool");
   EXPECT_FALSE(inScene("otverkaCase"));
+  toScene();
+  tap("closeup_btn_1/lid");
+  EXPECT_EQ(closeup(), 1) << "the raised lid belongs to the case's hotspot";
 }
 
 TEST_F(Room8Test, TheWindowNeedsTheScrewdriverAndThenLeadsFromTheSceneToTheCab) {
@@ -137,6 +140,7 @@ TEST_F(Room8Test, TheGloveBoxWaitsForTheRingsWhichThenStaySolved) {
 }
 
 TEST_F(Room8Test, UnlockingTheLockerAlsoTakesTheTape) {
+  EXPECT_FALSE(canReach("closeup_btn_2/lid"));
   hold({"ItemKey8", "ItemGrenade8"});
   open(2);
   use("ItemGrenade8", "openBtn");
@@ -144,6 +148,9 @@ TEST_F(Room8Test, UnlockingTheLockerAlsoTakesTheTape) {
   use("ItemKey8", "openBtn");
   EXPECT_THAT(items(), UnorderedElementsAre("ItemGrenade8", "ItemTape8"));
   EXPECT_TRUE(inScene("openBox") && !inScene("tape"));
+  back();
+  tap("closeup_btn_2/lid");
+  EXPECT_EQ(closeup(), 2);
 }
 
 TEST_F(Room8Test, TheChargeIsLaidInOrderAndGoesOffOnce) {

@@ -60,7 +60,7 @@ void CloseupRoom8_1::openCase() {
   mirrored("casePuzzle").hide();
   mirrored("caseOpen").show();
   here("tool").show();
-  inScene("otverkaCase").show();
+  inScene("otverkaCase", "closeup_btn_1/lid").show();
   FXSounds::doPlay("Unlock");
 }
 

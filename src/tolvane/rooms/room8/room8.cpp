@@ -31,7 +31,7 @@ class Room8 : public RoomOf<Room8, 8> {
   }
 };
 
-// The engineers' locker, with a roll of tape beside it.
+// The engineers' locker, with a roll of tape left on its lid.
 struct CloseupRoom8_2 : CloseupOf<8, 2> {
   CloseupRoom8_2() {
     onTap("tape", [this] { takeTape(); });
@@ -39,7 +39,7 @@ struct CloseupRoom8_2 : CloseupOf<8, 2> {
       if (shown("tape")) takeTape();
       mirrored("padlock").hide();
       here("boxOpen").show();
-      inScene("openBox").show();
+      inScene("openBox", "closeup_btn_2/lid").show();
       mirrored("crowbar", "rope").show();
       FXSounds::doPlay("Click");
       FXSounds::doPlay("DoorCreak");
