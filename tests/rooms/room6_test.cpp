@@ -81,6 +81,14 @@ TEST_F(Room6Test, OnlyTheKeyOpensTheDrawerAndMakesRoomForTheKnife) {
   EXPECT_FALSE(inScene("openDrawer/knife"));
 }
 
+TEST_F(Room6Test, TheCorkscrewIsTakenByItsWormAsByItsHandle) {
+  open(4);
+  const engine::Rect drawn = view("screw").stageBounds();
+  EXPECT_TRUE(view("screwBtn").stageBounds().contains(drawn));
+  tapAt({drawn.right() - 6, drawn.y + 10});
+  EXPECT_THAT(items(), ElementsAre("ItemCorkscrew6"));
+}
+
 TEST_F(Room6Test, TheTableTakesEachPartOnlyInItsTurnAndNeverTheUncutBand) {
   takeAllInSight();
   for (const Step& step : STEPS) {
