@@ -21,11 +21,18 @@ class Room10Test : public GameTest {
   }
 };
 
-TEST_F(Room10Test, APieceStaysInTheTrayAndSnapsOnlyNearItsHome) {
+TEST_F(Room10Test, APieceTakenByASocketStaysInTheTrayAndSnapsOnlyNearItsHome) {
   open(1);
   for (int placed = 0; placed < 20; ++placed) placeTopPiece(*this);
   const View& piece = view("puzzle/s2");
   const Point home = homeOf(2);
+  const Point loose = piece.position();
+  // The cut in its right side, where a neighbour's tab would go.
+  const Point socket = piece.localToStage({70, 38});
+  pressAt(socket);
+  moveTo(socket + Point{-30, 0});
+  release();
+  EXPECT_EQ(piece.position(), (loose + Point{-30, 0}));
   sounds();
   carry(piece, {660, 440});
   EXPECT_EQ(piece.position(), (Point{644 - piece.width(), 484 - piece.height()}));
