@@ -5,8 +5,8 @@ namespace play {
 namespace {
 
 // Where these numbers stand on the dartboard's rim.
-constexpr Point TWENTY{481, 478};
-constexpr Point NINETEEN{264, 152};
+constexpr Point TWENTY{483, 488};
+constexpr Point NINETEEN{255, 147};
 
 void solve(Player& player) {
   player.open(3);
