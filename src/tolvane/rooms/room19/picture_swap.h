@@ -13,7 +13,8 @@ struct PictureSwap {
   static constexpr int COLUMNS = 5;
   static constexpr int ROWS = 3;
 
-  std::array<int, std::size_t{COLUMNS} * ROWS> slices{8, 5, 15, 3, 7, 6, 13, 14, 2, 10, 11, 4, 9, 1, 12};
+  std::array<int, std::size_t{COLUMNS} * ROWS> slices{8, 5,  15, 3, 7, 6, 13, 14,
+                                                      2, 10, 11, 4, 9, 1, 12};
 
   int sliceAt(int place) const { return slices.at(place - 1); }
   void exchange(int a, int b) { std::swap(slices.at(a - 1), slices.at(b - 1)); }
