@@ -126,7 +126,9 @@ std::vector<const Sprite*> visibleSprites(const DrawList& sprites, const Rect& a
   for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
     Rect extent = sprite->transform.map(UNIT).intersected(area);
     for (const Quad& mask : sprite->masks) extent = extent.intersected(boundsOf(mask));
-    const auto covered = [&](const Rect& cover) { return cover.contains(extent); };
+    // A picture's size in units is its pixels over its resolution, which can miss the stage's
+    // edge by a rounding error; that must not make it fail to cover what lies flush beneath it.
+    const auto covered = [&](const Rect& cover) { return cover.grown(1e-3).contains(extent); };
     if (extent.empty() || std::ranges::any_of(covers, covered)) continue;
     visible.push_back(&*sprite);
     if (hidesWhatIsBeneath(*sprite)) covers.push_back(extent);

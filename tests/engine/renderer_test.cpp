@@ -1,9 +1,13 @@
 #include "engine/renderer.h"
 
+#include <gmock/gmock.h>
+
 #include "bake/art_fixture.h"
 
 namespace engine {
 namespace {
+
+using testing::ElementsAre;
 
 class RendererTest : public bake::ArtFixture {
  protected:
@@ -62,6 +66,23 @@ TEST_F(RendererTest, DrawsOnlyChangesAndDecodesOnlyWhatIsSeenOrExpected) {
   art.remove();
   EXPECT_TRUE(renderer.draw(stage));
   EXPECT_EQ(renderer.textureBytes(), 0);
+}
+
+TEST(VisibleSprites, LeavesOutOnlyWhatAnOpaquePictureCoversToWithinARoundingError) {
+  const auto sprite = [](bool opaque, const Rect& place) {
+    return Sprite{std::make_shared<Picture>(4, 4, opaque, [] { return Pixels(4, 4); }),
+                  Transform::onto(place),
+                  Color{},
+                  {}};
+  };
+  // A cover scaled from its pixels into units can fall short of the stage's edge by a rounding
+  // error.
+  const DrawList sprites{sprite(true, {0, 198, 850, 342}), sprite(false, {0, 0, 852, 540}),
+                         sprite(false, {0, 0, 850, 540}), sprite(true, {0, 0, 850, 540 - 1e-9}),
+                         sprite(false, {0, 0, 20, 20})};
+  const auto visible = visibleSprites(sprites, Stage::AREA);
+  EXPECT_THAT(visible, ElementsAre(&sprites[1], &sprites[3], &sprites[4]))
+      << "the picture two units wider than the cover shows, the others beneath it do not";
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ class Rig {
     report(state, "entering/decode", least([&] { return enter(number); }) / decoding_, name);
     settle();
     report(state, "frame/picture", frameTime() / drawing_, name);
+    report(state, "screens covered", screensCovered(), name);
     report(state, "still frames in 1 s", framesDrawnIn(1s), name);
 
     for (int closeup = 1; Engine::library().has(symbolOf(number, closeup)); ++closeup) {
@@ -82,6 +83,7 @@ class Rig {
       });
       report(state, "opening/decode", opening / decoding_, symbolOf(number, closeup));
       report(state, "frame/picture", frameTime() / drawing_, symbolOf(number, closeup));
+      report(state, "screens covered", screensCovered(), symbolOf(number, closeup));
       Player::room().returnToScene();
     }
     report(state, "decoded MB", static_cast<double>(renderer().textureBytes()) / MEGABYTE, name);
@@ -98,6 +100,19 @@ class Rig {
     const bool drawn = renderer().draw(Engine::stage());
     session_.screen().finish();
     return drawn;
+  }
+
+  /// How many screens' worth of pixels a frame covers: what the frame time should follow.
+  static double screensCovered() {
+    const engine::Rect area = engine::Stage::AREA;
+    double covered = 0;
+    for (const engine::Sprite* sprite : engine::visibleSprites(Engine::stage().frame(), area)) {
+      const engine::Rect box = sprite->transform.map({0, 0, 1, 1});
+      const double width = std::min(box.right(), area.right()) - std::max(box.x, area.x);
+      const double height = std::min(box.bottom(), area.bottom()) - std::max(box.y, area.y);
+      if (width > 0 && height > 0) covered += width * height;
+    }
+    return covered / (area.width * area.height);
   }
 
   double frameTime() {
