@@ -83,6 +83,34 @@ TEST_F(Room14Test, AWrongLightLosesOnlyItsRoundAndTapsDuringTheShowAreIgnored) {
   EXPECT_FALSE(canReach("offBtn"));
 }
 
+TEST_F(Room14Test, TheCounterUnderTheLampsShowsWhereTheRoundStandsHereAndInTheScene) {
+  open(5);
+  const auto pips = [](const View& board) {
+    std::vector<int> frames;
+    for (int step = 1; step <= 6; ++step) {
+      const View& pip = board.child("step", step);
+      frames.push_back(pip.visible() ? pip.frame() : 0);
+    }
+    return frames;
+  };
+  const View& board = *room().topCloseup();
+  const View& inTheScene = view("switchboard");
+  EXPECT_THAT(pips(board), testing::Each(0));
+
+  const std::vector<int> lights = watchLights(*this);
+  EXPECT_THAT(pips(board), ElementsAre(2, 2, 2, 2, 0, 0));
+  tap(view("light", lights[0]));
+  EXPECT_THAT(pips(board), ElementsAre(3, 2, 2, 2, 0, 0));
+  EXPECT_EQ(pips(inTheScene), pips(board));
+  tap(view("light", lights[1] % 3 + 1));
+  EXPECT_THAT(pips(board), ElementsAre(1, 1, 1, 1, 0, 0));
+
+  winRound(*this);
+  EXPECT_THAT(pips(board), ElementsAre(3, 3, 3, 3, 0, 0));
+  tap("offBtn");
+  EXPECT_THAT(pips(board), ElementsAre(1, 1, 1, 1, 1, 0));
+}
+
 TEST_F(Room14Test, TheWheelWaitsForThePressureAndTheWaterKeepsToTheWay) {
   open(7);
   layPipes(*this);

@@ -12,14 +12,15 @@ namespace {
 constexpr std::string_view COLORS = "RGYBW";
 /// The buoys that the course passes on the chart in the stowaway's corner, from ship to lighthouse.
 constexpr auto COLOR_CODE = "YRWG";
-/// Chalked on the cogs inside the engine, from the smallest to the largest.
+/// Chalked on the cogs inside the engine, read from the smallest to the largest as the lock's
+/// small copies of them stand over its wheels.
 constexpr auto NUMBER_CODE = "7285";
 
 struct Room14 : RoomOf<Room14, 14> {
   Room14() : RoomOf(7) {}
 };
 
-// The stowaway's corner, with the batteries of the wireless.
+// The stowaway's corner, with the batteries on a crate.
 struct CloseupRoom14_1 : CloseupOf<14, 1> {
   CloseupRoom14_1() { pickUp("batteries", "ItemBatteries14", {.from = Point{590, 375}}); }
 };

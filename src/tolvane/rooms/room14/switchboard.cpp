@@ -12,6 +12,12 @@ constexpr int DARK = 1;
 constexpr int LIT = 2;
 constexpr double NEEDLE_STEP = 75;
 
+// The counter under the lamps has a pip for each lamp of the longest round.
+constexpr int STEPS = LightSequence::FIRST_LENGTH + LightSequence::ROUNDS - 1;
+constexpr int STEP_WAITING = 1;
+constexpr int STEP_SHOWN = 2;
+constexpr int STEP_REPEATED = 3;
+
 }  // namespace
 
 CloseupRoom14_5::CloseupRoom14_5() {
@@ -29,7 +35,18 @@ void CloseupRoom14_5::start() {
   onBoard("offBtn").hide();
   FXSounds::doPlay("Buttons");
   game_.begin();
+  const int length = static_cast<int>(game_.currentSequence.size());
+  for (int step = 1; step <= STEPS; ++step) {
+    onBoard(stepName(step)).setVisible(step <= length);
+    mark(step, STEP_WAITING);
+  }
   after(0.2s, [this] { showFrom(0); });
+}
+
+std::string CloseupRoom14_5::stepName(int step) { return "step" + std::to_string(step); }
+
+void CloseupRoom14_5::mark(int step, int frame) const {
+  for (View* pip : onBoard(stepName(step))) pip->setFrame(frame);
 }
 
 void CloseupRoom14_5::darken() const {
@@ -41,6 +58,7 @@ void CloseupRoom14_5::showFrom(std::size_t entry) {
   if (entry == game_.currentSequence.size()) return game_.shown();
   after(0.4s, [this, entry] {
     child("light", game_.currentSequence[entry]).setFrame(LIT);
+    mark(static_cast<int>(entry) + 1, STEP_SHOWN);
     FXSounds::doPlay("Buttons");
     after(0.6s, [this, entry] { showFrom(entry + 1); });
   });
@@ -52,8 +70,10 @@ void CloseupRoom14_5::answer(int light) {
   const Answer result = game_.answer(light);
   if (result == Answer::Wrong) {
     child("light", light).setFrame(DARK);
+    for (int step = 1; step <= STEPS; ++step) mark(step, STEP_WAITING);
   } else {
     child("light", light).play(LIT);
+    mark(game_.solutionCnt, STEP_REPEATED);
   }
   if (result == Answer::RoundWon) roundWon();
   onBoard("offBtn").setVisible(game_.sequenceState == State::Start);

@@ -15,6 +15,9 @@ class CloseupRoom14_5 : public CloseupOf<14, 5> {
  private:
   Views onBoard(const std::string& name) const;
   void start();
+  static std::string stepName(int step);
+  /// Sets that pip of the counter, here and in the scene.
+  void mark(int step, int frame) const;
   void darken() const;
   /// Shows the sequence from that entry on, and then waits for the answer.
   void showFrom(std::size_t entry);
