@@ -381,7 +381,8 @@ void View::collectPictures(std::vector<PicturePtr>& pictures) const {
 Image::Image(Color color, const Rect& area) : area_(area), color_(color) {
   Pixels white(1, 1);
   white.argb[0] = 0xFFFFFFFF;
-  picture_ = Picture::of(std::move(white));
+  // Opaque, so that a solid rectangle hides what lies beneath it; a translucent colour does not.
+  picture_ = std::make_shared<Picture>(1, 1, true, [white = std::move(white)] { return white; });
 }
 
 Image::Image(const ArtPicture& art)

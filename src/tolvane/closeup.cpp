@@ -23,7 +23,22 @@ std::string Closeup::className(int room, int number) {
   return "tolvane.rooms.room" + std::to_string(room) + "::" + symbolOf(room, number);
 }
 
-Closeup::Closeup(int room, int number) : View(symbolOf(room, number)) { setHitArea(Room::AREA); }
+Closeup::Closeup(int room, int number)
+    : View(symbolOf(room, number)),
+      // Beneath the art, as wide as the stage: what the art leaves clear at its edges shows black,
+      // and the scene behind is not drawn while the close-up is open.
+      backstop_(
+          &make<Image>(Color::rgb(0), Rect{0, 0, engine::Stage::AREA.width, Room::AREA.height})) {
+  setHitArea(Room::AREA);
+  backstop_->lower();
+  backstop_->setTakesInput(false);
+}
+
+void Closeup::seeThrough() {
+  if (backstop_ == nullptr) return;
+  backstop_->remove();
+  backstop_ = nullptr;
+}
 
 Room& Closeup::room() { return *Game::_instance->room(); }
 

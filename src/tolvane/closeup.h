@@ -36,6 +36,8 @@ class Closeup : public View {
   Closeup(int room, int number);
 
   static Room& room();
+  /// For art held up before the scene, which shows around it.
+  void seeThrough();
 
   // --- Things, here and in the scene
 
@@ -82,6 +84,9 @@ class Closeup : public View {
   /// Declares one that a tap on `hotspot` shows, with "Click".
   View& zoomIn(std::string_view hotspot, std::string_view path,
                Trigger trigger = Trigger::Tap) const;
+
+ private:
+  View* backstop_;  ///< Null when the close-up is seen through.
 };
 
 /// The base of `CloseupRoom5_2 : CloseupOf<5, 2>`, whose artwork is the symbol "CloseupRoom5_2".

@@ -1,4 +1,5 @@
 // The room base and the inventory.
+#include "engine/renderer.h"
 #include "game/game_test.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
@@ -102,6 +103,24 @@ TEST_F(CoreTest, WhatARoomStartedEndsWhenItIsLeft) {
   EXPECT_FALSE(loops("Wind"));
   EXPECT_EQ(tolvane::Main::_instance->find("lifted"), nullptr);
   EXPECT_EQ(tolvane::Main::_instance->find("BackButton"), nullptr);
+}
+
+TEST_F(CoreTest, AnOpenCloseupKeepsTheSceneFromBeingDrawnUnlessItIsSeenThrough) {
+  // Room 1's door has a few clear pixels at its edges; room 4's note is held up before the class.
+  for (const auto [number, closeup, seeThrough] : {std::tuple{1, 1, false}, {4, 6, true}}) {
+    start({.room = number});
+    wait(2s);
+    std::vector<engine::PicturePtr> scene;
+    for (const auto& child : room().children())
+      if (dynamic_cast<const tolvane::Closeup*>(child.get()) == nullptr)
+        child->collectPictures(scene);
+    room().openCloseup(closeup);
+    const auto drawn = engine::visibleSprites(Engine::stage().frame(), engine::Stage::AREA);
+    const bool sceneDrawn = std::ranges::any_of(drawn, [&](const engine::Sprite* sprite) {
+      return std::ranges::find(scene, sprite->picture) != scene.end();
+    });
+    EXPECT_EQ(sceneDrawn, seeThrough) << "room " << number << ", close-up " << closeup;
+  }
 }
 
 TEST_F(CoreTest, ADelayedBackButtonStaysBeneathTheOptions) {

@@ -19,6 +19,7 @@ Verdict Dialling::type(char digit) {
 }
 
 CloseupRoom15_5::CloseupRoom15_5() {
+  seeThrough();              // The phone is held up before the club.
   setHitArea(std::nullopt);  // The artwork's own leaves the inventory's buttons free.
   for (char digit = '0'; digit <= '9'; ++digit) {
     View& key = child("b", digit - '0');

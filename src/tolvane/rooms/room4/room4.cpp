@@ -127,6 +127,7 @@ struct CloseupRoom4_5 : CloseupOf<4, 5> {
 // The note, held up to be read. Each side has half of the clue, so it turns as often as wanted.
 struct CloseupRoom4_6 : CloseupOf<4, 6> {
   CloseupRoom4_6() {
+    seeThrough();
     for (View* side : here("note", "noteBack")) {
       side->onTap([this, side] {
         here("note", "noteBack").show();
