@@ -58,6 +58,8 @@ class Renderer {
 
 /// The sprites that can be seen in `area`: not outside it, nor beneath an opaque one.
 std::vector<const Sprite*> visibleSprites(const DrawList& sprites, const Rect& area);
+/// The answer points into the list, which must outlive it.
+std::vector<const Sprite*> visibleSprites(DrawList&& sprites, const Rect& area) = delete;
 
 /// A renderer that needs no display.
 class Offscreen {

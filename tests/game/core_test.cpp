@@ -115,7 +115,8 @@ TEST_F(CoreTest, AnOpenCloseupKeepsTheSceneFromBeingDrawnUnlessItIsSeenThrough) 
       if (dynamic_cast<const tolvane::Closeup*>(child.get()) == nullptr)
         child->collectPictures(scene);
     room().openCloseup(closeup);
-    const auto drawn = engine::visibleSprites(Engine::stage().frame(), engine::Stage::AREA);
+    const engine::DrawList frame = Engine::stage().frame();
+    const auto drawn = engine::visibleSprites(frame, engine::Stage::AREA);
     const bool sceneDrawn = std::ranges::any_of(drawn, [&](const engine::Sprite* sprite) {
       return std::ranges::find(scene, sprite->picture) != scene.end();
     });

@@ -106,7 +106,8 @@ class Rig {
   static double screensCovered() {
     const engine::Rect area = engine::Stage::AREA;
     double covered = 0;
-    for (const engine::Sprite* sprite : engine::visibleSprites(Engine::stage().frame(), area)) {
+    const engine::DrawList frame = Engine::stage().frame();
+    for (const engine::Sprite* sprite : engine::visibleSprites(frame, area)) {
       const engine::Rect box = sprite->transform.map({0, 0, 1, 1});
       const double width = std::min(box.right(), area.right()) - std::max(box.x, area.x);
       const double height = std::min(box.bottom(), area.bottom()) - std::max(box.y, area.y);
