@@ -107,7 +107,7 @@ TEST_F(CoreTest, WhatARoomStartedEndsWhenItIsLeft) {
 
 TEST_F(CoreTest, AnOpenCloseupKeepsTheSceneFromBeingDrawnUnlessItIsSeenThrough) {
   // Room 1's door has a few clear pixels at its edges; room 4's note is held up before the class.
-  for (const auto [number, closeup, seeThrough] : {std::tuple{1, 1, false}, {4, 6, true}}) {
+  for (const auto& [number, closeup, seeThrough] : {std::tuple{1, 1, false}, {4, 6, true}}) {
     start({.room = number});
     wait(2s);
     std::vector<engine::PicturePtr> scene;
