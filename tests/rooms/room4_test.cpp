@@ -115,8 +115,17 @@ TEST_F(Room4Test, TheSolvedBoardTakesNoTapsAndSlidesOnceEvenWhenLeft) {
   EXPECT_TRUE(inScene("pic/bottom"));
 
   open(4);
-  tap("mc");
+  tapAt({200, 250});
+  EXPECT_FALSE(view("game").visible()) << "the picture that slid aside is only a picture now";
   tap("ruler");
+  EXPECT_THAT(items(), ElementsAre("ItemRuler4"));
+}
+
+TEST_F(Room4Test, TheRulerCanBeTakenWhileThePictureSlidesOverIt) {
+  solveTiles();
+  wait(1.8s);
+  ASSERT_TRUE(view("mc").tweening()) << "the picture's tag is still over the ruler";
+  tapAt({580, 240});
   EXPECT_THAT(items(), ElementsAre("ItemRuler4"));
 }
 

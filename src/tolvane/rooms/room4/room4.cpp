@@ -98,7 +98,9 @@ class CloseupRoom4_4 : public CloseupOf<4, 4> {
     game_.hide();
     (here("mc/top") + inScene("pic/top")).hide();
     (here("mc/bottom") + inScene("pic/bottom")).show();
+    // While it slides off, the picture still passes over the ruler: let taps through to it.
     child("mc").unhook();
+    child("mc").setTakesInput(false);
     child("mc").tween({.x = 575, .y = 55}, 1s, Ease::In);
     room().child("pic").moveTo({620, 363});
     FXSounds::doPlay("HeavySlide");
