@@ -68,7 +68,8 @@ TEST_F(Room11Test, TheDockWantsAPhotoAndTheScreenZoomsBothWays) {
   open(6);
   tap("btn");
   EXPECT_EQ(Inventory::getSelectedType(), "na");
-  EXPECT_FALSE(canReach("btn"));
+  EXPECT_FALSE(canReach("btn") || view("viewfinder").visible() || inScene("viewfinder"));
+  EXPECT_TRUE(view("snapped").visible() && inScene("snapped"));
 
   open(7);
   use("ItemCamera11", "cameraBtn");

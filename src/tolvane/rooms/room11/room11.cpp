@@ -88,7 +88,7 @@ struct CloseupRoom11_4 : CloseupOf<11, 4> {
   }
 };
 
-// The morale chart, and the stapler that breaks the diamond out of the ring.
+// The morale chart, and the heavy stapler that breaks the diamond out of the ring.
 class CloseupRoom11_5 : public CloseupOf<11, 5> {
  public:
   CloseupRoom11_5() {
@@ -134,12 +134,14 @@ class CloseupRoom11_5 : public CloseupOf<11, 5> {
   State state_ = State::Empty;
 };
 
-// The billboard across the street, to be photographed once.
+// The billboard across the street, to be photographed once: its viewfinder turns to a tick.
 class CloseupRoom11_6 : public CloseupOf<11, 6> {
  public:
   CloseupRoom11_6() {
     onUse("btn", "ItemCamera11", [this] {
       here("btn").hide();
+      mirrored("viewfinder").hide();
+      mirrored("snapped").show();
       View& flash = child("fotoEffect");
       flash.tween({.alpha = 1}, 0.2s, Ease::Out, [&flash] { flash.tween({.alpha = 0}, 0.15s); });
       give("ItemCamera11", "btn");
