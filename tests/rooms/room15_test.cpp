@@ -213,6 +213,26 @@ TEST_F(Room15Test, TheKeypadCoversTheRoomWhileThePhoneIsSelected) {
   EXPECT_EQ(closeup(), 3);
 }
 
+TEST_F(Room15Test, TheClubIsDimmedBehindThePhoneExceptBesideTheNapkin) {
+  const auto dimmed = [] {
+    return view("phonePanel/veil").visible() && !view("phonePanel/noteVeil").visible();
+  };
+  takeOutPhone();
+  EXPECT_TRUE(dimmed());
+  deselect();
+  back();
+  open(4);
+  pour(*this, {"red", "blue", "white"});
+  wait(1.1s);
+  tap("glassDone");
+  select("ItemPhone15");
+  EXPECT_FALSE(dimmed());
+  deselect();
+  back();
+  select("ItemPhone15");
+  EXPECT_TRUE(dimmed());
+}
+
 TEST_F(Room15Test, TheKeypadNeverLiesOverAMenu) {
   takeOutPhone();
   tap("Inventory/options");

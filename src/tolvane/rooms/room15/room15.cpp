@@ -48,7 +48,12 @@ class Room15 : public RoomOf<Room15, 15> {
 
   void showPhoneIfSelected() {
     phonePanel_.setVisible(Inventory::getSelectedType() == PHONE);
-    if (phonePanel_.visible()) lift(phonePanel_);
+    if (!phonePanel_.visible()) return;
+    // The club behind the phone is dimmed, as none of it can be reached; the napkin stays clear.
+    const bool napkin = closeup(4).child("nomer").showing();
+    phonePanel_.child("veil").setVisible(!napkin);
+    phonePanel_.child("noteVeil").setVisible(napkin);
+    lift(phonePanel_);
   }
 
   View& phonePanel_;
