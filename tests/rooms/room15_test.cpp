@@ -213,9 +213,9 @@ TEST_F(Room15Test, TheKeypadCoversTheRoomWhileThePhoneIsSelected) {
   EXPECT_EQ(closeup(), 3);
 }
 
-TEST_F(Room15Test, TheClubIsDimmedBehindThePhoneExceptBesideTheNapkin) {
+TEST_F(Room15Test, TheClubIsDimmedBehindThePhoneButNotTheCluesToDial) {
   const auto dimmed = [] {
-    return view("phonePanel/veil").visible() && !view("phonePanel/noteVeil").visible();
+    return view("phonePanel/veil").visible() && !view("phonePanel/clueVeil").visible();
   };
   takeOutPhone();
   EXPECT_TRUE(dimmed());
@@ -226,11 +226,16 @@ TEST_F(Room15Test, TheClubIsDimmedBehindThePhoneExceptBesideTheNapkin) {
   wait(1.1s);
   tap("glassDone");
   select("ItemPhone15");
-  EXPECT_FALSE(dimmed());
+  EXPECT_FALSE(dimmed()) << "beside the napkin";
   deselect();
   back();
   select("ItemPhone15");
   EXPECT_TRUE(dimmed());
+  deselect();
+  back();
+  openBag(*this);
+  select("ItemPhone15");
+  EXPECT_FALSE(dimmed()) << "beside the card in the bag";
 }
 
 TEST_F(Room15Test, TheKeypadNeverLiesOverAMenu) {
