@@ -46,6 +46,16 @@ class Room15Test : public GameTest {
 TEST_F(Room15Test, OnlyTheRecipeMakesTheCocktailAndASpoiltDrinkIsPouredAway) {
   open(4);
   const double standing = view("bottles/green").y();
+  const auto mix = [this](const std::vector<std::string>& bottles) {
+    pour(*this, bottles);
+    wait(0.3s);  // The drink shows as the stream runs into the glass.
+    return drink();
+  };
+  const auto tipOut = [this] {
+    tap("glassBtn");
+    wait(0.3s);
+    return drink();
+  };
   sounds();
   tap("glassBtn");
   tap("bottles/green");
@@ -58,15 +68,12 @@ TEST_F(Room15Test, OnlyTheRecipeMakesTheCocktailAndASpoiltDrinkIsPouredAway) {
   const std::vector<std::vector<std::string>> mistakes{
       {"white", "red"}, {"red", "red"}, {"green", "blue"}, {"blue", "red", "yellow"}};
   for (const auto& bottles : mistakes) {
-    pour(*this, bottles);
-    EXPECT_EQ(drink(), "fail");
-    tap("glassBtn");
-    EXPECT_EQ(drink(), "");
+    EXPECT_EQ(mix(bottles), "fail");
+    EXPECT_EQ(tipOut(), "");
   }
 
-  pour(*this, {"blue", "red"});
-  EXPECT_EQ(drink(), "purple");
-  pour(*this, {"white"});
+  EXPECT_EQ(mix({"blue", "red"}), "purple");
+  EXPECT_EQ(mix({"white"}), "pink");
   tap("bottles/green");
   EXPECT_EQ(view("bottles/green").y(), standing);
   wait(1.1s);
@@ -74,6 +81,40 @@ TEST_F(Room15Test, OnlyTheRecipeMakesTheCocktailAndASpoiltDrinkIsPouredAway) {
   EXPECT_TRUE(view("nomer").visible());
   back();
   EXPECT_TRUE(closeup() == 4 && canReach("glassDone"));
+}
+
+TEST_F(Room15Test, APouredBottleGoesBackToItsPlaceAndTippingOutPoursNothing) {
+  open(4);
+  const Point home = view("bottles/red").position();
+  const auto atRest = [](const std::string& bottle, Point place) {
+    const View& it = view("bottles/" + bottle);
+    return it.position() == place && it.rotation() == 0 && !view("streams/" + bottle).visible();
+  };
+  EXPECT_FALSE(view("pourHere").visible());
+  tap("bottles/red");
+  EXPECT_TRUE(view("pourHere").visible()) << "the glass shows where a lifted bottle goes";
+  tap("glassBtn");
+  EXPECT_FALSE(view("pourHere").visible());
+  wait(0.3s);
+  EXPECT_TRUE(view("streams/red").visible());
+  wait(0.7s);
+  EXPECT_TRUE(atRest("red", home));
+
+  tap("bottles/red");
+  tap("glassBtn");
+  wait(0.4s);
+  tap("bottles/red");
+  EXPECT_TRUE(atRest("red", home - Point{0, 30})) << "lifted again in the middle of its pour";
+  wait(1s);
+  EXPECT_TRUE(atRest("red", home - Point{0, 30}));
+  EXPECT_EQ(drink(), "fail");
+
+  tap("glassBtn");
+  wait(0.6s);
+  EXPECT_EQ(drink(), "");
+  EXPECT_TRUE(atRest("red", home - Point{0, 30})) << "a bottle stays up while the glass is emptied";
+  EXPECT_TRUE(view("pourHere").visible());
+  EXPECT_EQ(view("glass").rotation(), 0);
 }
 
 TEST_F(Room15Test, ABlockMovesOnlyToASlotThatItTouchesAndTheBagOpensOnce) {
@@ -170,6 +211,31 @@ TEST_F(Room15Test, TheKeypadCoversTheRoomWhileThePhoneIsSelected) {
   EXPECT_FALSE(keypadIsUp());
   EXPECT_EQ(Inventory::getSelectedType(), "na");
   EXPECT_EQ(closeup(), 3);
+}
+
+TEST_F(Room15Test, TheClubIsDimmedBehindThePhoneButNotTheCluesToDial) {
+  const auto dimmed = [] {
+    return view("phonePanel/veil").visible() && !view("phonePanel/clueVeil").visible();
+  };
+  takeOutPhone();
+  EXPECT_TRUE(dimmed());
+  deselect();
+  back();
+  open(4);
+  pour(*this, {"red", "blue", "white"});
+  wait(1.1s);
+  tap("glassDone");
+  select("ItemPhone15");
+  EXPECT_FALSE(dimmed()) << "beside the napkin";
+  deselect();
+  back();
+  select("ItemPhone15");
+  EXPECT_TRUE(dimmed());
+  deselect();
+  back();
+  openBag(*this);
+  select("ItemPhone15");
+  EXPECT_FALSE(dimmed()) << "beside the card in the bag";
 }
 
 TEST_F(Room15Test, TheKeypadNeverLiesOverAMenu) {

@@ -48,7 +48,13 @@ class Room15 : public RoomOf<Room15, 15> {
 
   void showPhoneIfSelected() {
     phonePanel_.setVisible(Inventory::getSelectedType() == PHONE);
-    if (phonePanel_.visible()) lift(phonePanel_);
+    if (!phonePanel_.visible()) return;
+    // The club behind the phone is dimmed, as none of it can be reached; but the napkin and the
+    // card in the open bag, which tell what to dial, stay clear on the left.
+    const bool clue = closeup(4).child("nomer").showing() || closeup(9).child("open").showing();
+    phonePanel_.child("veil").setVisible(!clue);
+    phonePanel_.child("clueVeil").setVisible(clue);
+    lift(phonePanel_);
   }
 
   View& phonePanel_;
