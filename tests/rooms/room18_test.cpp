@@ -12,6 +12,11 @@ class Room18Test : public GameTest {
   void SetUp() override { enter(18); }
 
   static std::string count() { return view("puzzle").textField("counter/t").text(); }
+  static int lampsLit() {
+    int lit = 0;
+    for (const View* lamp : view("puzzle/lamps").numbered("l", 1, 5)) lit += lamp->visible();
+    return lit;
+  }
   static std::string fishIn(const View& row) {
     std::string fish;
     for (const View* slot : row.numbered("b", 1, 7)) fish += "><."[slot->frame() - 1];
@@ -90,8 +95,10 @@ TEST_F(Room18Test, AKeyThatIsOverTurnedOrFallsBackLosesItsCount) {
   showLock();
   tap("puzzle/key", 3);
   EXPECT_EQ(count(), "1 / 5");
+  EXPECT_EQ(lampsLit(), 1);
   tap("puzzle/key");
   EXPECT_EQ(count(), "0 / 5");
+  EXPECT_EQ(lampsLit(), 0);
   EXPECT_EQ(view("puzzle/key").frame(), 2);
   sounds();
   wait(0.8s);
