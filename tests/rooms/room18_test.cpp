@@ -197,6 +197,19 @@ TEST_F(Room18Test, FishOnlyGoForwardAndTheWayBackClosesOneLevelAtATime) {
   EXPECT_EQ(closeup(), 0);
 }
 
+TEST_F(Room18Test, TheTapThatOpensTheFishMovesNone) {
+  showFish();
+  for (const int slot : {3, 5}) {
+    back();
+    const View& fish = view("backPuzzle/b", slot);
+    const Point where = fish.bounds().center();
+    ASSERT_TRUE(view("cameraView/ironweb").bounds().contains(where)) << slot;
+    tapAt(where);
+    EXPECT_TRUE(view("backPuzzle").showing());
+    EXPECT_EQ(fishIn(view("backPuzzle")), ">>>.<<<") << slot;
+  }
+}
+
 TEST_F(Room18Test, WhoeverKnowsTheTilesNeedsNoGps) {
   showFish();
   for (const int slot : {3, 5, 6, 4, 2, 1, 3, 5, 7, 6, 4, 2, 3, 5, 4}) {
