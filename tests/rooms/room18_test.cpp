@@ -157,6 +157,7 @@ TEST_F(Room18Test, TheSearchRunsOnInTheSceneWhereAnOverrunLosesIt) {
   open(5);
   dial("stage1/d", 1, "496173");
   EXPECT_EQ(tolvane::symbolOn(view("gpsPass/d2")), '9');
+  EXPECT_TRUE(view("stage1/accepted").showing() && inScene("gpsPass/accepted"));
   wait(3.3s);
   tap("puzzle/btn");
   toScene();
