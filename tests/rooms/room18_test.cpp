@@ -12,6 +12,11 @@ class Room18Test : public GameTest {
   void SetUp() override { enter(18); }
 
   static std::string count() { return view("puzzle").textField("counter/t").text(); }
+  static int lampsLit() {
+    int lit = 0;
+    for (const View* lamp : view("puzzle/lamps").numbered("l", 1, 5)) lit += lamp->visible();
+    return lit;
+  }
   static std::string fishIn(const View& row) {
     std::string fish;
     for (const View* slot : row.numbered("b", 1, 7)) fish += "><."[slot->frame() - 1];
@@ -90,8 +95,10 @@ TEST_F(Room18Test, AKeyThatIsOverTurnedOrFallsBackLosesItsCount) {
   showLock();
   tap("puzzle/key", 3);
   EXPECT_EQ(count(), "1 / 5");
+  EXPECT_EQ(lampsLit(), 1);
   tap("puzzle/key");
   EXPECT_EQ(count(), "0 / 5");
+  EXPECT_EQ(lampsLit(), 0);
   EXPECT_EQ(view("puzzle/key").frame(), 2);
   sounds();
   wait(0.8s);
@@ -150,6 +157,7 @@ TEST_F(Room18Test, TheSearchRunsOnInTheSceneWhereAnOverrunLosesIt) {
   open(5);
   dial("stage1/d", 1, "496173");
   EXPECT_EQ(tolvane::symbolOn(view("gpsPass/d2")), '9');
+  EXPECT_TRUE(view("stage1/accepted").showing() && inScene("gpsPass/accepted"));
   wait(3.3s);
   tap("puzzle/btn");
   toScene();
@@ -188,6 +196,19 @@ TEST_F(Room18Test, FishOnlyGoForwardAndTheWayBackClosesOneLevelAtATime) {
   EXPECT_TRUE(canReach("cameraButton"));
   back();
   EXPECT_EQ(closeup(), 0);
+}
+
+TEST_F(Room18Test, TheTapThatOpensTheFishMovesNone) {
+  showFish();
+  for (const int slot : {3, 5}) {
+    back();
+    const View& fish = view("backPuzzle/b", slot);
+    const Point where = fish.bounds().center();
+    ASSERT_TRUE(view("cameraView/ironweb").bounds().contains(where)) << slot;
+    tapAt(where);
+    EXPECT_TRUE(view("backPuzzle").showing());
+    EXPECT_EQ(fishIn(view("backPuzzle")), ">>>.<<<") << slot;
+  }
 }
 
 TEST_F(Room18Test, WhoeverKnowsTheTilesNeedsNoGps) {

@@ -24,7 +24,10 @@ void KeyTurns::fall(Seconds time) {
 }
 
 KeyLock::KeyLock(View& panel, Action opened)
-    : key_(panel.child("key")), counter_(panel.textField("counter/t")), opened_(std::move(opened)) {
+    : key_(panel.child("key")),
+      counter_(panel.textField("counter/t")),
+      lamps_(panel.child("lamps").numbered("l", 1, KeyTurns::NEEDED)),
+      opened_(std::move(opened)) {
   key_.onPress([this] { onKeyClick(); });
   key_.everyTick([this] { onFrame(); });
 }
@@ -55,6 +58,8 @@ void KeyLock::draw() const {
   key_.setRotation(turns_.angle);
   key_.setFrame(turns_.overTurned() ? 2 : 1);
   counter_.setText(std::to_string(turns_.curCount) + " / " + std::to_string(KeyTurns::NEEDED));
+  for (int lamp = 0; lamp < KeyTurns::NEEDED; ++lamp)
+    lamps_[lamp]->setVisible(lamp < turns_.curCount);
 }
 
 }  // namespace tolvane::room18

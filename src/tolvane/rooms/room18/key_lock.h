@@ -1,6 +1,8 @@
 // The glove box's lock: a key that keeps falling back must be turned into a narrow band five times.
 #pragma once
 
+#include <vector>
+
 #include "tolvane/engine_names.h"
 
 namespace tolvane::room18 {
@@ -24,7 +26,7 @@ struct KeyTurns {
 
 class KeyLock {
  public:
-  /// The panel holds "key" and "counter/t". `opened` runs once.
+  /// The panel holds "key", "counter/t" and the lamps "lamps/l1" to "l5". `opened` runs once.
   KeyLock(View& panel, Action opened);
   KeyLock(const KeyLock&) = delete;
 
@@ -36,6 +38,7 @@ class KeyLock {
   KeyTurns turns_;
   View& key_;
   TextField& counter_;
+  std::vector<View*> lamps_;
   Action opened_;
 };
 

@@ -95,7 +95,10 @@ class CloseupRoom18_5 : public CloseupOf<18, 5> {
                    .sound = "Buttons",
                    .trigger = Trigger::Press,
                    .copies = {room().child("gpsPass").numbered("d", 1, 6)},
-                   .solved = [this] { after(0.5s, [this] { search(); }); }});
+                   .solved = [this] {
+                     (here("stage1/accepted") + inScene("gpsPass/accepted")).show();
+                     after(0.5s, [this] { search(); });
+                   }});
   }
 
   void switchOn() const {
