@@ -50,15 +50,25 @@ TEST_F(Room16Test, AMistakeOrAStepBackShufflesTheKeysWithTheirIcons) {
 
   pressKeys({5});
   EXPECT_EQ(litKeys(), 3);
+  EXPECT_TRUE(view("panel/miss").visible()) << "a wrong key shows red";
+  EXPECT_EQ(view("panel/miss").position(), view("panel/b5").position());
   wait(0.2s);
   EXPECT_EQ(litKeys(), 0);
+  const auto between = [&](Point place) {
+    return std::ranges::find(atFirst, place) == atFirst.end();
+  };
+  EXPECT_TRUE(std::ranges::any_of(places("panel/b", 9), between)) << "the keys glide, not jump";
+  wait(0.5s);
+  EXPECT_FALSE(view("panel/miss").visible());
   const auto shuffled = places("panel/b", 9);
   EXPECT_NE(shuffled, atFirst);
   EXPECT_EQ(places("panel/i", 9), shuffled);
+  for (const Point place : shuffled) EXPECT_NE(std::ranges::find(atFirst, place), atFirst.end());
 
   pressKeys({7});
   back();
   EXPECT_EQ(closeup(), 3);
+  wait(0.5s);
   EXPECT_NE(places("panel/b", 9), shuffled);
   tap("panelBtn");
   EXPECT_EQ(litKeys(), 0);

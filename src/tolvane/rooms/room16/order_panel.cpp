@@ -7,12 +7,15 @@ namespace tolvane::room16 {
 namespace {
 
 constexpr int SHUFFLE_SWAPS = 10;
+constexpr Seconds GLIDE = 0.45s;
 
-void swapPlaces(View& a, View& b) {
-  const Point place = a.position();
-  a.moveTo(b.position());
-  b.moveTo(place);
+std::vector<Point> placesOf(const Views& views) {
+  std::vector<Point> places;
+  for (const View* view : views) places.push_back(view->position());
+  return places;
 }
+
+void glide(View& view, Point to) { view.tween({.x = to.x, .y = to.y}, GLIDE, Ease::InOut); }
 
 }  // namespace
 
@@ -25,6 +28,10 @@ bool KeyOrder::press(int key) {
 OrderPanel::OrderPanel(View& panel, const KeyOrder::Keys& proper, Action solved)
     : panel_(panel),
       lamps_(panel.numbered("b", 1, KeyOrder::KEYS)),
+      icons_(panel.numbered("i", 1, KeyOrder::KEYS)),
+      miss_(panel.child("miss")),
+      lampPlaces_(placesOf(lamps_)),
+      iconPlaces_(placesOf(icons_)),
       rules_{proper},
       solved_(std::move(solved)) {
   for (int key = 1; key <= KeyOrder::KEYS; ++key) {
@@ -37,7 +44,16 @@ void OrderPanel::press(int key) {
   lamps_[key - 1].setAlpha(1);
   FXSounds::doPlay("Buttons");
   if (rules_.mistaken()) {
-    panel_.after(0.1s, [this] { reset(); });
+    miss_.killTweens();
+    miss_.moveTo(lampPlaces_[key - 1]);
+    miss_.setAlpha(1);
+    miss_.show();
+    panel_.after(0.1s, [this, key] {
+      reset();
+      // The red lamp goes along with the wrong key, and fades on the way.
+      const Point to = lampPlaces_[key - 1];
+      miss_.tween({.x = to.x, .y = to.y, .alpha = 0}, GLIDE, Ease::InOut, [this] { miss_.hide(); });
+    });
   } else if (rules_.solved()) {
     lamps_.unhook();
     solved_();
@@ -48,9 +64,14 @@ void OrderPanel::reset() {
   rules_.pressed.clear();
   for (View* lamp : lamps_) lamp->setAlpha(0);
   for (int swaps = 0; swaps < SHUFFLE_SWAPS; ++swaps) {
-    const int a = Utils::randRange(1, KeyOrder::KEYS);
-    const int b = Utils::randRange(1, KeyOrder::KEYS);
-    for (const char* part : {"b", "i"}) swapPlaces(panel_.child(part, a), panel_.child(part, b));
+    const int a = Utils::randRange(1, KeyOrder::KEYS) - 1;
+    const int b = Utils::randRange(1, KeyOrder::KEYS) - 1;
+    std::swap(lampPlaces_[a], lampPlaces_[b]);
+    std::swap(iconPlaces_[a], iconPlaces_[b]);
+  }
+  for (int index = 0; index < KeyOrder::KEYS; ++index) {
+    glide(lamps_[index], lampPlaces_[index]);
+    glide(icons_[index], iconPlaces_[index]);
   }
 }
 

@@ -23,7 +23,8 @@ struct KeyOrder {
   bool solved() const { return std::ranges::equal(pressed, proper); }
 };
 
-/// Works a panel that holds the lamps "b1" to "b9" and their icons "i1" to "i9".
+/// Works a panel that holds the lamps "b1" to "b9", their icons "i1" to "i9", and "miss", the red
+/// lamp that marks a wrong key. Keys glide to their new places, so that a shuffle is seen.
 class OrderPanel {
  public:
   OrderPanel(View& panel, const KeyOrder::Keys& proper, Action solved);
@@ -38,6 +39,11 @@ class OrderPanel {
 
   View& panel_;
   Views lamps_;
+  Views icons_;
+  View& miss_;
+  /// Where each lamp and icon stands, or is gliding to.
+  std::vector<Point> lampPlaces_;
+  std::vector<Point> iconPlaces_;
   KeyOrder rules_;
   Action solved_;
 };
