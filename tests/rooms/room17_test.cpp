@@ -202,10 +202,31 @@ TEST_F(Room17Test, OnlyTheUprightCircuitHasNoLooseEndsAndTheCurrentShowsHowFarIt
     for (const View* tile : tiles()) shown.push_back(tile->child("live").visible());
     return shown;
   };
+  // Sparks stand where a live wire ends in the air.
+  const auto sparks = [] {
+    std::vector<std::pair<int, tolvane::Cell>> shown;
+    for (int tile = 0; tile < 20; ++tile) {
+      const View& view = *tiles()[tile];
+      for (const char side : view.kind()) {
+        if (view.child(std::string{"spark"} + side).visible())
+          shown.emplace_back(
+              tile, endsOf(std::string{side}, tolvane::quarterTurnsOf(view.rotation()))[0]);
+      }
+    }
+    return shown;
+  };
   Wiring now;
   for (const View* tile : tiles())
     now.tiles.push_back(endsOf(tile->kind(), tolvane::quarterTurnsOf(tile->rotation())));
   EXPECT_EQ(lit(), now.live());
+  std::vector<std::pair<int, tolvane::Cell>> loose;
+  for (int tile = 0; tile < 20; ++tile) {
+    for (const tolvane::Cell side : now.tiles[tile]) {
+      if (now.live()[tile] && now.loose(Wiring::BOARD.cell(tile), side))
+        loose.emplace_back(tile, side);
+    }
+  }
+  EXPECT_EQ(sparks(), loose);
 
   turnTiles(*this);
   const std::vector<View*> board = tiles();
@@ -214,6 +235,7 @@ TEST_F(Room17Test, OnlyTheUprightCircuitHasNoLooseEndsAndTheCurrentShowsHowFarIt
   EXPECT_FALSE((*turning)->child("live").visible()) << "a tile breaks the current while it turns";
   wait(0.41s);
   EXPECT_THAT(lit(), testing::Each(true));
+  EXPECT_THAT(sparks(), IsEmpty());
   EXPECT_TRUE(view("puzzle/lock1").visible() && view("puzzle/lock2").visible());
   EXPECT_TRUE(view("smallPuzzle/a1/live").visible());
 }

@@ -120,7 +120,17 @@ class CloseupRoom17_11 : public Panel {
     }
     const std::vector<bool> live = wiring.live();
     for (const Views& board : {tiles, Views(child("smallPuzzle").numbered("a", 1, TILES))}) {
-      for (int tile = 0; tile < TILES; ++tile) board[tile].child("live").setVisible(live[tile]);
+      for (int tile = 0; tile < TILES; ++tile) {
+        board[tile].child("live").setVisible(live[tile]);
+        // A live wire that ends in the air sparks there.
+        const int turns = quarterTurnsOf(board[tile].rotation());
+        for (const char side : board[tile].kind()) {
+          const Cell end = endsOf(std::string{side}, turns).front();
+          board[tile]
+              .child(std::string{"spark"} + side)
+              .setVisible(live[tile] && wiring.loose(Wiring::BOARD.cell(tile), end));
+        }
+      }
     }
     child("puzzle/lock1").setVisible(wiring.reaches(0));
     child("puzzle/lock2").setVisible(wiring.reaches(1));

@@ -47,15 +47,18 @@ bool Wiring::reaches(int lock) const {
   return live()[BOARD.indexOf(cell)] && has(tiles.at(BOARD.indexOf(cell)), EAST);
 }
 
+bool Wiring::loose(Cell cell, Cell side) const {
+  const Cell next = cell + side;
+  if (BOARD.contains(next)) return !has(tiles.at(BOARD.indexOf(next)), side * -1);
+  const bool port = (cell == FEED && side == WEST) ||
+                    (side == EAST && std::ranges::find(LOCKS, cell) != LOCKS.end());
+  return !port;
+}
+
 bool Wiring::closed() const {
   for (int index = 0; index < BOARD.size(); ++index) {
-    const Cell cell = BOARD.cell(index);
     for (const Cell side : tiles.at(index)) {
-      const Cell next = cell + side;
-      const bool port = (cell == FEED && side == WEST) ||
-                        (side == EAST && std::ranges::find(LOCKS, cell) != LOCKS.end());
-      if (BOARD.contains(next) ? !has(tiles.at(BOARD.indexOf(next)), side * -1) : !port)
-        return false;
+      if (loose(BOARD.cell(index), side)) return false;
     }
   }
   return true;

@@ -26,7 +26,9 @@ struct Wiring {
   /// Which tiles the current reaches, row by row.
   std::vector<bool> live() const;
   bool reaches(int lock) const;
-  /// Every wire end meets another wire, the feed or a lock.
+  /// The wire end of `cell` at `side` meets no wire, nor the feed or a lock.
+  bool loose(Cell cell, Cell side) const;
+  /// No wire end is loose.
   bool closed() const;
 };
 
