@@ -1,7 +1,11 @@
 #include "play/solutions/room17.h"
 
+#include <set>
+
 #include "game/game_test.h"
 #include "tolvane/game.h"
+#include "tolvane/puzzles/turning_tiles.h"
+#include "tolvane/rooms/room17/wiring.h"
 
 namespace play::room17 {
 namespace {
@@ -20,7 +24,50 @@ class Room17Test : public GameTest {
     return dynamic_cast<engine::TextField&>(view(path)).text();
   }
   static const View& piece(int number) { return view("puzzle/pieces/p", number); }
+  static std::vector<View*> tiles() { return view("puzzle").numbered("a", 1, 20); }
 };
+
+using tolvane::room17::endsOf;
+using tolvane::room17::Wiring;
+
+/// How many ways of turning tiles of these kinds leave no wire end loose, told apart by where the
+/// ends lie. Tiles are placed row by row, each only where it agrees with those placed before it.
+int closedLayouts(const std::vector<std::string>& kinds) {
+  using tolvane::Cell;
+  using tolvane::room17::Ends;
+  std::vector<Ends> placed(kinds.size());
+  std::set<std::vector<Ends>> found;
+  const auto has = [](const Ends& ends, Cell side) { return std::ranges::count(ends, side) > 0; };
+  const auto fits = [&](int tile) {
+    const Cell cell = Wiring::BOARD.cell(tile);
+    for (const Cell side : tolvane::DIRECTIONS) {
+      const Cell next = cell + side;
+      const bool out = has(placed[tile], side);
+      if (!Wiring::BOARD.contains(next)) {
+        const bool port = (cell == Wiring::FEED && side.column < 0) ||
+                          (side.column > 0 && std::ranges::count(Wiring::LOCKS, cell) > 0);
+        if (out && !port) return false;
+      } else if (const int other = Wiring::BOARD.indexOf(next); other < tile) {
+        if (out != has(placed[other], side * -1)) return false;
+      }
+    }
+    return true;
+  };
+  const auto place = [&](const auto& self, int tile) -> void {
+    if (tile == std::ssize(kinds)) {
+      EXPECT_TRUE(Wiring{placed}.closed());
+      found.insert(placed);
+      return;
+    }
+    for (int turns = 0; turns < 4; ++turns) {
+      placed[tile] = endsOf(kinds[tile], turns);
+      std::ranges::sort(placed[tile]);
+      if (fits(tile)) self(self, tile + 1);
+    }
+  };
+  place(place, 0);
+  return static_cast<int>(found.size());
+}
 
 TEST_F(Room17Test, TheFireStepsBackToTheSceneAndLeavesTheIngots) {
   open(1);
@@ -135,6 +182,62 @@ TEST_F(Room17Test, TheAlarmMayComeFirstAndFinishesOnce) {
   EXPECT_EQ(closeup(), 0);
   tap("door_open");
   EXPECT_TRUE(room().won());
+}
+
+TEST_F(Room17Test, OnlyTheUprightCircuitHasNoLooseEndsAndTheCurrentShowsHowFarItRuns) {
+  getTools();
+  openWallPuzzle(*this);
+  std::vector<std::string> kinds;
+  Wiring upright;
+  for (const View* tile : tiles()) {
+    kinds.push_back(tile->kind());
+    upright.tiles.push_back(endsOf(tile->kind(), 0));
+  }
+  EXPECT_TRUE(upright.closed() && upright.reaches(0) && upright.reaches(1));
+  EXPECT_THAT(upright.live(), testing::Each(true));
+  EXPECT_EQ(closedLayouts(kinds), 1);
+
+  const auto lit = [] {
+    std::vector<bool> shown;
+    for (const View* tile : tiles()) shown.push_back(tile->child("live").visible());
+    return shown;
+  };
+  // Sparks stand where a live wire ends in the air.
+  const auto sparks = [] {
+    std::vector<std::pair<int, tolvane::Cell>> shown;
+    for (int tile = 0; tile < 20; ++tile) {
+      const View& view = *tiles()[tile];
+      for (const char side : view.kind()) {
+        if (view.child(std::string{"spark"} + side).visible())
+          shown.emplace_back(
+              tile, endsOf(std::string{side}, tolvane::quarterTurnsOf(view.rotation()))[0]);
+      }
+    }
+    return shown;
+  };
+  Wiring now;
+  for (const View* tile : tiles())
+    now.tiles.push_back(endsOf(tile->kind(), tolvane::quarterTurnsOf(tile->rotation())));
+  EXPECT_EQ(lit(), now.live());
+  std::vector<std::pair<int, tolvane::Cell>> loose;
+  for (int tile = 0; tile < 20; ++tile) {
+    for (const tolvane::Cell side : now.tiles[tile]) {
+      if (now.live()[tile] && now.loose(Wiring::BOARD.cell(tile), side))
+        loose.emplace_back(tile, side);
+    }
+  }
+  EXPECT_EQ(sparks(), loose);
+
+  turnTiles(*this);
+  const std::vector<View*> board = tiles();
+  const auto turning = std::ranges::find_if(board, &View::tweening);
+  ASSERT_NE(turning, board.end());
+  EXPECT_FALSE((*turning)->child("live").visible()) << "a tile breaks the current while it turns";
+  wait(0.41s);
+  EXPECT_THAT(lit(), testing::Each(true));
+  EXPECT_THAT(sparks(), IsEmpty());
+  EXPECT_TRUE(view("puzzle/lock1").visible() && view("puzzle/lock2").visible());
+  EXPECT_TRUE(view("smallPuzzle/a1/live").visible());
 }
 
 TEST_F(Room17Test, StraightTilesMayLieEitherWayAndCrossesAnyWay) {

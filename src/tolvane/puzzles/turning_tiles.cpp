@@ -26,11 +26,20 @@ struct Live : std::enable_shared_from_this<Live> {
     updateCopy(index);
     FXSounds::doPlay(puzzle.sound);
     const double angle = tile.rotation() + 90;
-    if (puzzle.duration > 0s)
-      return tile.tween({.rotation = angle}, puzzle.duration, Ease::Out,
-                        [self = shared_from_this()] { self->check(); });
+    if (puzzle.duration > 0s) {
+      tile.tween({.rotation = angle}, puzzle.duration, Ease::Out, [self = shared_from_this()] {
+        self->turned();
+        self->check();
+      });
+      return turned();
+    }
     tile.setRotation(angle);
+    turned();
     check();
+  }
+
+  void turned() const {
+    if (puzzle.turned) puzzle.turned();
   }
 
   void check() {

@@ -40,6 +40,8 @@ struct TurningTiles {
   Views copy{};  ///< A miniature, whose tiles take each new angle at once.
   Action
       solved{};  ///< Runs once, when the last turn has ended and the tiles have stopped reacting.
+  Action
+      turned{};  ///< Runs as each turn starts and again as it ends, for art that follows the tiles.
 };
 
 void hook(TurningTiles puzzle);

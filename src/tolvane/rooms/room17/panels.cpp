@@ -2,6 +2,7 @@
 #include "tolvane/closeup.h"
 #include "tolvane/puzzles/turning_tiles.h"
 #include "tolvane/rooms/room17/sliding_blocks.h"
+#include "tolvane/rooms/room17/wiring.h"
 
 namespace tolvane::room17 {
 namespace {
@@ -93,7 +94,9 @@ class CloseupRoom17_11 : public Panel {
                       .symmetry = symmetryOf,
                       .duration = 0.4s,
                       .copy = child("smallPuzzle").numbered("a", 1, TILES),
-                      .solved = [this] { disarm(); }});
+                      .solved = [this] { disarm(); },
+                      .turned = [this] { showCurrent(); }});
+    showCurrent();
   }
 
  private:
@@ -106,6 +109,32 @@ class CloseupRoom17_11 : public Panel {
   }
 
   Views device() const { return here("hackPlaced", "smallPuzzle") + inScene("hackWall"); }
+
+  /// Lights the wires that the current reaches, on the board and on its miniature.
+  void showCurrent() const {
+    const Views tiles = child("puzzle").numbered("a", 1, TILES);
+    Wiring wiring;
+    for (const View* tile : tiles) {
+      wiring.tiles.push_back(
+          tile->tweening() ? Ends{} : endsOf(tile->kind(), quarterTurnsOf(tile->rotation())));
+    }
+    const std::vector<bool> live = wiring.live();
+    for (const Views& board : {tiles, Views(child("smallPuzzle").numbered("a", 1, TILES))}) {
+      for (int tile = 0; tile < TILES; ++tile) {
+        board[tile].child("live").setVisible(live[tile]);
+        // A live wire that ends in the air sparks there.
+        const int turns = quarterTurnsOf(board[tile].rotation());
+        for (const char side : board[tile].kind()) {
+          const Cell end = endsOf(std::string{side}, turns).front();
+          board[tile]
+              .child(std::string{"spark"} + side)
+              .setVisible(live[tile] && wiring.loose(Wiring::BOARD.cell(tile), end));
+        }
+      }
+    }
+    child("puzzle/lock1").setVisible(wiring.reaches(0));
+    child("puzzle/lock2").setVisible(wiring.reaches(1));
+  }
 
   void disarm() {
     (mirrored("red") + inScene("alarm")).hide();
