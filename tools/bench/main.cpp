@@ -25,6 +25,8 @@ using engine::Engine;
 using play::Player;
 
 constexpr int REPETITIONS = 9;
+/// A frame takes a millisecond or two, so that a short burst of other work can spoil many of them.
+constexpr int FRAME_REPETITIONS = 41;
 constexpr double MEGABYTE = 1e6;
 
 /// The worst figure of each kind so far, and where it was met.
@@ -45,9 +47,9 @@ double secondsOf(const Work& work) {
 
 /// The least of several measurements, which is the one least disturbed by other work.
 template <class Measure>
-double least(const Measure& measure) {
+double least(const Measure& measure, int repetitions = REPETITIONS) {
   double best = measure();
-  for (int i = 1; i < REPETITIONS; ++i) best = std::min(best, measure());
+  for (int i = 1; i < repetitions; ++i) best = std::min(best, measure());
   return best;
 }
 
@@ -118,10 +120,12 @@ class Rig {
 
   double frameTime() {
     draw();
-    return least([this] {
-      renderer().invalidate();
-      return secondsOf([this] { draw(); });
-    });
+    return least(
+        [this] {
+          renderer().invalidate();
+          return secondsOf([this] { draw(); });
+        },
+        FRAME_REPETITIONS);
   }
 
   /// From the choice of the chapter to the first frame of the entrance, with nothing of it decoded.
