@@ -96,9 +96,11 @@ TEST_F(Room18Test, AKeyThatIsOverTurnedOrFallsBackLosesItsCount) {
   tap("puzzle/key", 3);
   EXPECT_EQ(count(), "1 / 5");
   EXPECT_EQ(lampsLit(), 1);
+  EXPECT_FALSE(view("puzzle/lost").visible());
   tap("puzzle/key");
   EXPECT_EQ(count(), "0 / 5");
   EXPECT_EQ(lampsLit(), 0);
+  EXPECT_TRUE(view("puzzle/lost").visible());
   EXPECT_EQ(view("puzzle/key").frame(), 2);
   sounds();
   wait(0.8s);
@@ -107,10 +109,14 @@ TEST_F(Room18Test, AKeyThatIsOverTurnedOrFallsBackLosesItsCount) {
 
   wait(0.3s);
   tap("puzzle/key", 3);
+  EXPECT_FALSE(view("puzzle/lost").visible());
   wait(5s);
   EXPECT_EQ(count(), "1 / 5");
   wait(0.5s);
   EXPECT_EQ(count(), "0 / 5");
+  EXPECT_TRUE(view("puzzle/lost").visible());
+  wait(1.3s);
+  EXPECT_FALSE(view("puzzle/lost").visible());
   EXPECT_TRUE(holds("ItemKey18"));
 }
 
