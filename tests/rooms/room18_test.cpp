@@ -234,7 +234,7 @@ TEST_F(Room18Test, WhoeverKnowsTheTilesNeedsNoGps) {
   tap("btn");
   EXPECT_THAT(sounds(), ElementsAre("HugeExplosion", "OpenDoorSound"));
   EXPECT_FALSE(room().won());
-  tap("door_open");
+  tapAt({402, 482});  // The lifebelt rope's loop, come in over the torrent.
   EXPECT_TRUE(room().won());
 }
 
