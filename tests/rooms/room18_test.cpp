@@ -177,6 +177,10 @@ TEST_F(Room18Test, TheSearchRunsOnInTheSceneWhereAnOverrunLosesIt) {
 
 TEST_F(Room18Test, ATileLandsOnAFreeCellOrGoesBack) {
   showTiles();
+  press(view("puzzle/b", 3));
+  EXPECT_EQ(view("puzzle/b", 3).frame(), 2);  // Lifted while held.
+  release();
+  EXPECT_EQ(view("puzzle/b", 3).frame(), 1);
   EXPECT_EQ(carry(1, {832, 467}), (Point{698, 333}));  // On the tray's rim.
   EXPECT_EQ(view("pedalPuzzle/b1").position(), (Point{698, 333}));
   // On that tile, close to it, on the rim beside it, between the trays, and off them.
