@@ -96,9 +96,11 @@ TEST_F(Room18Test, AKeyThatIsOverTurnedOrFallsBackLosesItsCount) {
   tap("puzzle/key", 3);
   EXPECT_EQ(count(), "1 / 5");
   EXPECT_EQ(lampsLit(), 1);
+  EXPECT_FALSE(view("puzzle/lost").visible());
   tap("puzzle/key");
   EXPECT_EQ(count(), "0 / 5");
   EXPECT_EQ(lampsLit(), 0);
+  EXPECT_TRUE(view("puzzle/lost").visible());
   EXPECT_EQ(view("puzzle/key").frame(), 2);
   sounds();
   wait(0.8s);
@@ -107,10 +109,14 @@ TEST_F(Room18Test, AKeyThatIsOverTurnedOrFallsBackLosesItsCount) {
 
   wait(0.3s);
   tap("puzzle/key", 3);
+  EXPECT_FALSE(view("puzzle/lost").visible());
   wait(5s);
   EXPECT_EQ(count(), "1 / 5");
   wait(0.5s);
   EXPECT_EQ(count(), "0 / 5");
+  EXPECT_TRUE(view("puzzle/lost").visible());
+  wait(1.3s);
+  EXPECT_FALSE(view("puzzle/lost").visible());
   EXPECT_TRUE(holds("ItemKey18"));
 }
 
@@ -171,6 +177,10 @@ TEST_F(Room18Test, TheSearchRunsOnInTheSceneWhereAnOverrunLosesIt) {
 
 TEST_F(Room18Test, ATileLandsOnAFreeCellOrGoesBack) {
   showTiles();
+  press(view("puzzle/b", 3));
+  EXPECT_EQ(view("puzzle/b", 3).frame(), 2);  // Lifted while held.
+  release();
+  EXPECT_EQ(view("puzzle/b", 3).frame(), 1);
   EXPECT_EQ(carry(1, {832, 467}), (Point{698, 333}));  // On the tray's rim.
   EXPECT_EQ(view("pedalPuzzle/b1").position(), (Point{698, 333}));
   // On that tile, close to it, on the rim beside it, between the trays, and off them.
@@ -228,7 +238,7 @@ TEST_F(Room18Test, WhoeverKnowsTheTilesNeedsNoGps) {
   tap("btn");
   EXPECT_THAT(sounds(), ElementsAre("HugeExplosion", "OpenDoorSound"));
   EXPECT_FALSE(room().won());
-  tap("door_open");
+  tapAt({402, 482});  // The lifebelt rope's loop, come in over the torrent.
   EXPECT_TRUE(room().won());
 }
 

@@ -26,7 +26,8 @@ struct KeyTurns {
 
 class KeyLock {
  public:
-  /// The panel holds "key", "counter/t" and the lamps "lamps/l1" to "l5". `opened` runs once.
+  /// The panel holds "key", "counter/t", the lamps "lamps/l1" to "l5" and "lost", the look of
+  /// lamps whose count was just lost. `opened` runs once.
   KeyLock(View& panel, Action opened);
   KeyLock(const KeyLock&) = delete;
 
@@ -34,11 +35,15 @@ class KeyLock {
   void onKeyClick();
   void onFrame();
   void draw() const;
+  /// Flashes the lost lamps when a count above 0 has just dropped to 0.
+  void showLoss(int countBefore);
 
   KeyTurns turns_;
   View& key_;
   TextField& counter_;
   std::vector<View*> lamps_;
+  View& lost_;
+  int losses_ = 0;
   Action opened_;
 };
 

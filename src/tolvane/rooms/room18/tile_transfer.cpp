@@ -13,6 +13,10 @@ constexpr std::array<Cell, TileTrays::TILES> START_POS{
 /// Wider than the trays' rims, so that a drop on a rim cannot land on a taken cell.
 constexpr double CLEARANCE = 20;
 
+/// A tile's pictures: lying in its cell, and lifted in the hand.
+constexpr int RESTING = 1;
+constexpr int LIFTED = 2;
+
 }  // namespace
 
 TileTrays TileTrays::start() {
@@ -52,6 +56,7 @@ TileTransfer::TileTransfer(View& board, const Views& miniatures, Action solved)
 void TileTransfer::onPieceDown(int tile) const {
   FXSounds::doPlay("Buttons");
   tiles_[tile].raise();
+  tiles_[tile].setFrame(LIFTED);
 }
 
 void TileTransfer::onPieceMove(int tile, Point pointer) const {
@@ -60,6 +65,7 @@ void TileTransfer::onPieceMove(int tile, Point pointer) const {
 
 void TileTransfer::onPieceUp(int tile) {
   FXSounds::doPlay("Buttons");
+  tiles_[tile].setFrame(RESTING);
   const Point centre = tiles_[tile].bounds().center();
   if (board_.child("leftBack").bounds().contains(centre)) {
     trays_.drop(tile, TileTrays::LEFT, centre);
