@@ -1,5 +1,7 @@
 #include "tolvane/rooms/room19/stockings.h"
 
+#include <algorithm>
+
 namespace tolvane::room19 {
 
 CloseupRoom19_5::CloseupRoom19_5() {
@@ -13,11 +15,18 @@ void CloseupRoom19_5::close() {
   if (shares_.isComplete()) return;
   if (shares_.curCandies == 0) give("ItemCandy19", Point{700, 185});
   shares_ = {};
+  for (int stocking = 1; stocking <= 3; ++stocking) showCanes(stocking);
+}
+
+void CloseupRoom19_5::showCanes(int stocking) {
+  View& canes = child("canes", stocking);
+  canes.setFrame(std::min(shares_.candies.at(stocking - 1), canes.frameCount() - 1) + 1);
 }
 
 void CloseupRoom19_5::fill(int stocking) {
   if (!selected("ItemCandy19")) return;
   shares_.put(stocking);
+  showCanes(stocking);
   if (shares_.curCandies == 0) useUp("ItemCandy19");
   FXSounds::doPlay("Lever");
   throwCandy(child("b", stocking));

@@ -33,6 +33,8 @@ class CloseupRoom19_5 : public CloseupOf<19, 5> {
  private:
   void fill(int stocking);
   void throwCandy(const View& stocking);
+  /// A stocking shows the canes put into it, as many as fit above its cuff.
+  void showCanes(int stocking);
 
   Shares shares_;
 };
