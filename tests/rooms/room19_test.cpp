@@ -139,8 +139,15 @@ TEST_F(Room19Test, LeavingWrongStockingsEmptiesThemAndGivesTheSweetsBackOnce) {
   EXPECT_THAT(canesSeen(), ElementsAre(4, 7, 3));
   fillStockings(*this, {12, 0, 0});
   EXPECT_THAT(canesSeen(), ElementsAre(8, 0, 0)) << "as many as the stocking can show";
+  const auto bagReads = [] {
+    return tolvane::Inventory::_instance->findItem("ItemCandy19")
+        ->textField("ItemCandy19/left")
+        .text();
+  };
+  EXPECT_EQ(bagReads(), "2");
   back();
   EXPECT_THAT(items(), UnorderedElementsAre("ItemCandy19", "ItemBattery19"));
+  EXPECT_EQ(bagReads(), "14");
   open(5);
   EXPECT_THAT(canesSeen(), ElementsAre(0, 0, 0));
 

@@ -1,6 +1,9 @@
 #include "tolvane/rooms/room19/stockings.h"
 
 #include <algorithm>
+#include <string>
+
+#include "tolvane/ui/inventory.h"
 
 namespace tolvane::room19 {
 
@@ -15,7 +18,14 @@ void CloseupRoom19_5::close() {
   if (shares_.isComplete()) return;
   if (shares_.curCandies == 0) give("ItemCandy19", Point{700, 185});
   shares_ = {};
+  showBag();
   for (int stocking = 1; stocking <= 3; ++stocking) showCanes(stocking);
+}
+
+void CloseupRoom19_5::showBag() const {
+  if (InventoryItem* bag = Inventory::_instance->findItem("ItemCandy19")) {
+    bag->textField("ItemCandy19/left").setText(std::to_string(shares_.curCandies));
+  }
 }
 
 void CloseupRoom19_5::showCanes(int stocking) {
@@ -28,6 +38,7 @@ void CloseupRoom19_5::fill(int stocking) {
   shares_.put(stocking);
   showCanes(stocking);
   if (shares_.curCandies == 0) useUp("ItemCandy19");
+  showBag();
   FXSounds::doPlay("Lever");
   throwCandy(child("b", stocking));
 

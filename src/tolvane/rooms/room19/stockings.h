@@ -35,6 +35,8 @@ class CloseupRoom19_5 : public CloseupOf<19, 5> {
   void throwCandy(const View& stocking);
   /// A stocking shows the canes put into it, as many as fit above its cuff.
   void showCanes(int stocking);
+  /// The bag's tag counts the canes still in hand.
+  void showBag() const;
 
   Shares shares_;
 };
