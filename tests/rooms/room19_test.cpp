@@ -183,6 +183,21 @@ TEST_F(Room19Test, TheGlobeBreaksOnceAfterItsThreeStepsInAnyOrder) {
   } while (std::ranges::next_permutation(order).found);
 }
 
+TEST_F(Room19Test, TheTurnedKeyOpensTheDoorFromItsKnobToo) {
+  takeCdAndGlobe(*this);
+  open(6);
+  use("ItemSphere19", "sphereBtn");
+  tap("stereoBtn");
+  playCd();
+  tap("controls/vrutka", 8);
+  tap("sphereBtn");
+  open(9);
+  use("ItemKey19", "keyBtn");
+  tapAt({470, 214});
+  EXPECT_EQ(closeup(), 0);
+  EXPECT_TRUE(canReach("door_open"));
+}
+
 TEST_F(Room19Test, TheTrackIsHeardAtTheStereoAndEndsWithTheRoom) {
   takeCdAndGlobe(*this);
   open(6);
