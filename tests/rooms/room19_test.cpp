@@ -128,11 +128,28 @@ TEST_F(Room19Test, TheCarStopsAtAWallAndWaitsWhileThePanelIsAway) {
 TEST_F(Room19Test, LeavingWrongStockingsEmptiesThemAndGivesTheSweetsBackOnce) {
   takeControl(*this);
   fetchCandy(*this);
+  const auto canesSeen = [] {
+    std::vector<int> seen;
+    for (int stocking = 1; stocking <= 3; ++stocking)
+      seen.push_back(view("canes", stocking).frame() - 1);
+    return seen;
+  };
   fillStockings(*this, {4, 7, 3});
   EXPECT_FALSE(holds("ItemCandy19") || inScene("snowBall"));
-  fillStockings(*this, {5, 0, 0});
+  EXPECT_THAT(canesSeen(), ElementsAre(4, 7, 3));
+  fillStockings(*this, {12, 0, 0});
+  EXPECT_THAT(canesSeen(), ElementsAre(8, 0, 0)) << "as many as the stocking can show";
+  const auto bagReads = [] {
+    return tolvane::Inventory::_instance->findItem("ItemCandy19")
+        ->textField("ItemCandy19/left")
+        .text();
+  };
+  EXPECT_EQ(bagReads(), "2");
   back();
   EXPECT_THAT(items(), UnorderedElementsAre("ItemCandy19", "ItemBattery19"));
+  EXPECT_EQ(bagReads(), "14");
+  open(5);
+  EXPECT_THAT(canesSeen(), ElementsAre(0, 0, 0));
 
   fillStockings(*this, Shares::TARGETS);
   back();
@@ -156,7 +173,7 @@ TEST_F(Room19Test, TheGlobeBreaksOnceAfterItsThreeStepsInAnyOrder) {
       wait(0.5s);
     }
     EXPECT_TRUE(inScene("snowBallPlacedBroken"));
-    back();
+    EXPECT_FALSE(view("controls").visible()) << "the stereo's face hides the globe";
     tap("sphereBtn");
     tap("stereoBtn");
     tap("controls/vrutka", 11);
@@ -164,6 +181,21 @@ TEST_F(Room19Test, TheGlobeBreaksOnceAfterItsThreeStepsInAnyOrder) {
     tap("sphereBtn");
     EXPECT_THAT(items(), ElementsAre("ItemKey19"));
   } while (std::ranges::next_permutation(order).found);
+}
+
+TEST_F(Room19Test, TheTurnedKeyOpensTheDoorFromItsKnobToo) {
+  takeCdAndGlobe(*this);
+  open(6);
+  use("ItemSphere19", "sphereBtn");
+  tap("stereoBtn");
+  playCd();
+  tap("controls/vrutka", 8);
+  tap("sphereBtn");
+  open(9);
+  use("ItemKey19", "keyBtn");
+  tapAt({470, 214});
+  EXPECT_EQ(closeup(), 0);
+  EXPECT_TRUE(canReach("door_open"));
 }
 
 TEST_F(Room19Test, TheTrackIsHeardAtTheStereoAndEndsWithTheRoom) {

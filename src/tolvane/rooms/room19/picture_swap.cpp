@@ -10,7 +10,10 @@ namespace tolvane::room19 {
 namespace {
 
 constexpr int PLACES = PictureSwap::COLUMNS * PictureSwap::ROWS;
-constexpr double BORDER = 2.5;
+/// The selected slice stands in a broad white frame, edged in dark so that it shows on any part
+/// of the picture.
+constexpr double BORDER = 6;
+constexpr double EDGE = 3;
 
 Cell cellOf(int number) {
   return {(number - 1) / PictureSwap::ROWS, (number - 1) % PictureSwap::ROWS};
@@ -22,9 +25,12 @@ class Board : public View {
       : grid_{picture.localBounds(), PictureSwap::COLUMNS, PictureSwap::ROWS},
         slices_(slice(picture, grid_)),
         solved_(std::move(solved)),
+        edge_(make<Image>(Color::rgb(0x1C1426), grid_.rectOf({}).grown(BORDER + EDGE))),
         frame_(make<Image>(Color::rgb(0xFFFFFF), grid_.rectOf({}).grown(BORDER))) {
-    frame_.hide();
-    frame_.setTakesInput(false);
+    for (Image* outline : {&edge_, &frame_}) {
+      outline->hide();
+      outline->setTakesInput(false);
+    }
     for (int place = 1; place <= PLACES; ++place) {
       Image& square = make<Image>(PicturePtr(), grid_.rectOf({}));
       square.moveTo(grid_.cornerOf(cellOf(place)) + Point{1, 0});
@@ -47,6 +53,7 @@ class Board : public View {
     FXSounds::doPlay("Buttons");
     if (!selected_) return select(place);
     rules_.exchange(*std::exchange(selected_, std::nullopt), place);
+    edge_.hide();
     frame_.hide();
     showSlices();
     if (rules_.solved()) solved_();
@@ -55,9 +62,11 @@ class Board : public View {
   void select(int place) {
     selected_ = place;
     View& square = *bitmaps_[place - 1];
-    frame_.moveTo(square.position());
-    frame_.show();
-    frame_.raise();
+    for (Image* outline : {&edge_, &frame_}) {
+      outline->moveTo(square.position());
+      outline->show();
+      outline->raise();
+    }
     square.raise();
   }
 
@@ -65,6 +74,7 @@ class Board : public View {
   Grid grid_;
   std::vector<PicturePtr> slices_;
   Action solved_;
+  Image& edge_;
   Image& frame_;
   std::vector<Image*> bitmaps_;
   std::optional<int> selected_;

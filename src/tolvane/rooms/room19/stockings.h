@@ -33,6 +33,10 @@ class CloseupRoom19_5 : public CloseupOf<19, 5> {
  private:
   void fill(int stocking);
   void throwCandy(const View& stocking);
+  /// A stocking shows the canes put into it, as many as fit above its cuff.
+  void showCanes(int stocking);
+  /// The bag's tag counts the canes still in hand.
+  void showBag() const;
 
   Shares shares_;
 };
