@@ -173,7 +173,7 @@ TEST_F(Room19Test, TheGlobeBreaksOnceAfterItsThreeStepsInAnyOrder) {
       wait(0.5s);
     }
     EXPECT_TRUE(inScene("snowBallPlacedBroken"));
-    EXPECT_FALSE(view("controls").visible()) << "the stereo's face hides the globe";
+    back();
     tap("sphereBtn");
     tap("stereoBtn");
     tap("controls/vrutka", 11);
@@ -190,6 +190,7 @@ TEST_F(Room19Test, TheTurnedKeyOpensTheDoorFromItsKnobToo) {
   tap("stereoBtn");
   playCd();
   tap("controls/vrutka", 8);
+  back();
   tap("sphereBtn");
   open(9);
   use("ItemKey19", "keyBtn");

@@ -34,6 +34,7 @@ void solve(Player& player) {
   player.use("ItemCD19", "controls/cdBtn");
   player.tap("controls/playGreen");
   player.tap("controls/vrutka", 8);
+  player.back();
   player.tap("sphereBtn");
 
   player.open(9);

@@ -62,8 +62,6 @@ void CloseupRoom19_6::breakGlobe() {
   (here("spherePlaced") + inScene("snowBallPlaced")).hide();
   (here("sphereBroken") + inScene("snowBallPlacedBroken") + mirrored("globeKey")).show();
   FXSounds::doPlay("PlasticBreak");
-  // The stereo's face would hide the speaker: step back from it to see the globe burst.
-  here("controls").hide();
 }
 
 }  // namespace tolvane::room19
