@@ -41,6 +41,21 @@ TEST_F(CoreTest, AnItemReactsOnceItHasLandedAndASeventhIsLost) {
   EXPECT_EQ(items().size(), 6);
 }
 
+TEST_F(CoreTest, AThingStaysWhereItLiesWhileNoSlotIsFree) {
+  give({"ItemHammer1", "ItemTip1", "ItemHandle1", "ItemScissors2", "ItemPlasticine2",
+        "ItemKeyGreen2"});
+  open(2);
+  tap("btn");
+  wait(1s);
+  EXPECT_TRUE(view("bucketCard").visible() && inScene("bucketCard"));
+  EXPECT_FALSE(holds("ItemCardboard2"));
+
+  Inventory::_instance->removeItemOfType("ItemHammer1");
+  tap("btn");
+  EXPECT_FALSE(view("bucketCard").visible() || inScene("bucketCard"));
+  EXPECT_TRUE(holds("ItemCardboard2"));
+}
+
 TEST_F(CoreTest, OnlySelectingAndDeselectingAreAnnounced) {
   std::vector<std::string> heard;
   Inventory::_instance->events.connect(room(), [&](const InventoryEvent& event) {
