@@ -92,6 +92,7 @@ TEST_F(ManifestTest, WhatIsNoManifestCountsAsAFailureAndSparesTheCache) {
            {"<html>Please log in</html>"},
            {"[]"},
            {"null"},
+           {""},
            {" "},
            {"{\"app_link\": \"\xFF\xFE\"}"},
            {"{\"hints_share\": 1e999}"},
@@ -107,16 +108,6 @@ TEST_F(ManifestTest, WhatIsNoManifestCountsAsAFailureAndSparesTheCache) {
     EXPECT_EQ(LibConsts::get().promotion, nullptr);
     EXPECT_THAT(AdIosUtil::getInstance().adInterstitialList(), SizeIs(2));
   }
-}
-
-TEST_F(ManifestTest, AnEmptyAnswerClearsTheCache) {
-  launchWith({{"hints_share", 8}});
-  serveManifest({""});
-  launch();
-  host->finishRequests();
-  EXPECT_TRUE(LibConsts::get().isLoadMinifestOk());
-  launch();
-  EXPECT_EQ(manifest().hints_share, 5);
 }
 
 TEST_F(ManifestTest, AnUnreadableCacheFallsBackToTheDefaultsOfTheLanguage) {
