@@ -189,6 +189,7 @@ TEST_F(ManifestTest, NoExtremeOfEverySettingAtOnceBreaksAnything) {
       hostile.erase("manifest_url");
       launchWith(hostile);
       ASSERT_TRUE(LibConsts::get().isLoadMinifestOk());
+      const json before = stored()["game_cur_hints"];
 
       AdIosUtil& manager = AdIosUtil::getInstance();
       for (int round = 1; round <= 3; ++round) {
@@ -200,8 +201,11 @@ TEST_F(ManifestTest, NoExtremeOfEverySettingAtOnceBreaksAnything) {
         ShareUtil::share_1();
         wait(61s);
       }
-      // The hints stop at the limit of their type; they never wrap round to the other sign.
-      EXPECT_EQ(stored()["game_cur_hints"] > 0, manifest().hints_share > 0) << number;
+      // The hints stop at the limits of their type; they never wrap round to the other end.
+      const int share = manifest().hints_share;
+      const json after = stored()["game_cur_hints"];
+      EXPECT_TRUE(share > 0 ? after >= before : share < 0 ? after <= before : after == before)
+          << number << ": " << before << " to " << after;
     }
   }
 }
