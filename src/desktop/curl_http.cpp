@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace desktop {
@@ -27,6 +28,16 @@ std::string hostOf(const std::string& url) {
   std::ranges::transform(host, host.begin(), [](unsigned char c) { return std::tolower(c); });
   if (host.ends_with('.')) host.pop_back();
   return host;
+}
+
+/// What a request may be redirected to: one made over TLS stays on it.
+const char* redirectProtocols(const std::string& url) {
+  constexpr std::string_view SECURE = "https:";
+  const bool secure =
+      url.size() >= SECURE.size() &&
+      std::equal(SECURE.begin(), SECURE.end(), url.begin(),
+                 [](char s, char u) { return s == std::tolower(static_cast<unsigned char>(u)); });
+  return secure ? "https" : "http,https";
 }
 
 std::string escaped(const std::string& text) {
@@ -107,7 +118,7 @@ CurlHttp::Request& CurlHttp::prepare(const std::string& url) {
   CURL* easy = request.easy.get();
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url));
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.time.count()));

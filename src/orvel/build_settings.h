@@ -19,9 +19,10 @@ inline constexpr auto APPLE_AFFILIATE_TOKEN = "7pQw3z";
 
 // Promotion
 
-/// Serves the ad manifest, the promotion list and its logos. A host under ".invalid" is never
-/// contacted. `--server` overrides this for one run.
-inline constexpr auto PROMOTION_SERVER = "http://promotion.invalid";
+/// Serves the ad manifest, the promotion list and its logos, over TLS: its answers decide which
+/// pages the app opens and where it asks next time. A host under ".invalid" is never contacted.
+/// `--server` overrides this for one run.
+inline constexpr auto PROMOTION_SERVER = "https://promotion.invalid";
 /// The title that the more-games buttons and the promotion dialogs lead to.
 inline constexpr auto PROMOTED_APP_ID = "air.com.zarn.apps.Quorlith1";
 /// Stands in for every store page on Android in China. A placeholder.

@@ -109,17 +109,19 @@ TEST_F(SampleAdsTest, TheBannerSizeFollowsDeviceNetworkAndManifest) {
   }
 }
 
-TEST_F(SampleAdsTest, TheLightestBannerNetworkGetsOneDrawMoreThanItsWeight) {
-  launchWith({{"ad_banner_ration_admob", 3},
-              {"ad_enable_banner_inmobi", true},
-              {"ad_banner_ration_inmobi", 1}});
-  int light = 0;
-  for (int request = 0; request < 1000; ++request) {
-    manager().showBannerAd();
-    light += banner().starts_with("inmobi") ? 1 : 0;
+TEST_F(SampleAdsTest, EachBannerNetworkIsDrawnInProportionToItsWeight) {
+  for (const auto& [admob, inmobi, share] : {std::tuple{3, 1, 250}, {1, 1, 500}}) {
+    launchWith({{"ad_banner_ration_admob", admob},
+                {"ad_enable_banner_inmobi", true},
+                {"ad_banner_ration_inmobi", inmobi}});
+    int drawn = 0;
+    for (int request = 0; request < 1000; ++request) {
+      manager().showBannerAd();
+      drawn += banner().starts_with("inmobi") ? 1 : 0;
+    }
+    EXPECT_NEAR(drawn, share, 60) << admob << " to " << inmobi;
+    EXPECT_THAT(stage().overlay().child("ads/SampleBanner").parent()->children(), SizeIs(1));
   }
-  EXPECT_NEAR(light, 500, 60);
-  EXPECT_THAT(stage().overlay().child("ads/SampleBanner").parent()->children(), SizeIs(1));
 }
 
 class VideoTest : public FrameworkFixture {

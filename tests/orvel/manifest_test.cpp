@@ -92,6 +92,7 @@ TEST_F(ManifestTest, WhatIsNoManifestCountsAsAFailureAndSparesTheCache) {
            {"<html>Please log in</html>"},
            {"[]"},
            {"null"},
+           {""},
            {" "},
            {"{\"app_link\": \"\xFF\xFE\"}"},
            {"{\"hints_share\": 1e999}"},
@@ -107,16 +108,6 @@ TEST_F(ManifestTest, WhatIsNoManifestCountsAsAFailureAndSparesTheCache) {
     EXPECT_EQ(LibConsts::get().promotion, nullptr);
     EXPECT_THAT(AdIosUtil::getInstance().adInterstitialList(), SizeIs(2));
   }
-}
-
-TEST_F(ManifestTest, AnEmptyAnswerClearsTheCache) {
-  launchWith({{"hints_share", 8}});
-  serveManifest({""});
-  launch();
-  host->finishRequests();
-  EXPECT_TRUE(LibConsts::get().isLoadMinifestOk());
-  launch();
-  EXPECT_EQ(manifest().hints_share, 5);
 }
 
 TEST_F(ManifestTest, AnUnreadableCacheFallsBackToTheDefaultsOfTheLanguage) {
@@ -198,6 +189,7 @@ TEST_F(ManifestTest, NoExtremeOfEverySettingAtOnceBreaksAnything) {
       hostile.erase("manifest_url");
       launchWith(hostile);
       ASSERT_TRUE(LibConsts::get().isLoadMinifestOk());
+      const json before = stored()["game_cur_hints"];
 
       AdIosUtil& manager = AdIosUtil::getInstance();
       for (int round = 1; round <= 3; ++round) {
@@ -209,8 +201,11 @@ TEST_F(ManifestTest, NoExtremeOfEverySettingAtOnceBreaksAnything) {
         ShareUtil::share_1();
         wait(61s);
       }
-      // The hints stop at the limit of their type; they never wrap round to the other sign.
-      EXPECT_EQ(stored()["game_cur_hints"] > 0, manifest().hints_share > 0) << number;
+      // The hints stop at the limits of their type; they never wrap round to the other end.
+      const int share = manifest().hints_share;
+      const json after = stored()["game_cur_hints"];
+      EXPECT_TRUE(share > 0 ? after >= before : share < 0 ? after <= before : after == before)
+          << number << ": " << before << " to " << after;
     }
   }
 }

@@ -116,6 +116,8 @@ TEST_F(PromotionListTest, TheStripIsBuiltButShowsOnlyOnRequest) {
   tap(tiles[0]->child("caption"));
   tap(tiles[1]->child("logo"));
   EXPECT_THAT(takeLinks(), ElementsAre(PLAY + "7"));
+  list.show_topCenter(40);
+  EXPECT_EQ(list.container().child("bg").stageBounds().y, 35);
   list.hide();
   EXPECT_THAT(stage().frame(), IsEmpty());
 }

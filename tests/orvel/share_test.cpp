@@ -95,7 +95,7 @@ TEST_F(ShareTest, TheAppOfTheLanguageTakesOverMoreGamesUntilAnEmptyEntryEndsIt) 
   }
 }
 
-TEST_F(ShareTest, AWalkthroughOpensAtOnceAndTheHintsAreCountedPerRun) {
+TEST_F(ShareTest, AWalkthroughOpensAtOnceAndTheHintsAddUpOverRuns) {
   launchWith();
   EXPECT_EQ(stored(), json({{"hands", 1},
                             {"isRated", false},
@@ -114,7 +114,7 @@ TEST_F(ShareTest, AWalkthroughOpensAtOnceAndTheHintsAreCountedPerRun) {
   settings.language = "zh-CN";
   launchWith({{"is_enable_illegal_rate", true}});
   ShareUtil::walkthrough(2);
-  EXPECT_EQ(stored()["game_cur_hints"], 5);
+  EXPECT_EQ(stored()["game_cur_hints"], 15);
   EXPECT_THAT(takeLinks(), ElementsAre("https://www.youtube.com/watch?v=one",
                                        "https://www.youtube.com/watch?v=three",
                                        "http://v.youku.com/v_show/two==.html"));
@@ -141,6 +141,7 @@ TEST_F(ShareTest, TheRateGateHoldsTheVideoBackUntilThePlayerAgrees) {
 }
 
 TEST_F(ShareTest, TheChallengeIsSharedInTheInterfaceLanguageAndRewardedLater) {
+  int hints = 0;
   for (const auto& [language, start] :
        {std::pair{"de", "Try to beat my Highscore in: #EN# for android @ https:"},
         {"zh-CN", "小伙伴们, 快来挑战我的战绩吧: #CN# for android @ https:"},
@@ -156,7 +157,7 @@ TEST_F(ShareTest, TheChallengeIsSharedInTheInterfaceLanguageAndRewardedLater) {
     EXPECT_THAT(host->alert()->message, testing::StartsWith(start));
     wait(6s);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(stored()["game_cur_hints"], 5);
+    EXPECT_EQ(stored()["game_cur_hints"], hints += 5);
   }
 }
 

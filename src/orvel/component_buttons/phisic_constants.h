@@ -1,4 +1,4 @@
-// The hints earned in this run.
+// The hints that the player has earned.
 #pragma once
 
 #include "engine/engine.h"
@@ -7,18 +7,28 @@
 
 namespace orvel {
 
-/// Starts at 0 in every run: the stored total is written, but never read back.
+/// Goes on from the total that the framework's store kept from earlier runs.
 class PhisicConstants {
  public:
-  static int hints() { return engine::perRun<PhisicConstants>().hints_; }
+  static int hints() { return state().hints_; }
 
   static void setHints(int hints) {
-    engine::perRun<PhisicConstants>().hints_ = hints;
+    state().hints_ = hints;
     LibConsts::get().statistics->hints.set(hints);
   }
 
  private:
-  int hints_ = 0;
+  /// What the store holds until the first hint is earned.
+  static constexpr int NONE_EARNED = -999;
+
+  static PhisicConstants& state() { return engine::perRun<PhisicConstants>(); }
+
+  static int earnedBefore() {
+    const int stored = LibConsts::get().statistics->hints.get();
+    return stored == NONE_EARNED ? 0 : stored;
+  }
+
+  int hints_ = earnedBefore();
 };
 
 }  // namespace orvel

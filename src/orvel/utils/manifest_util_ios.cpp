@@ -102,9 +102,9 @@ bool ManifestUtil_IOS::updateAdManifest(const std::string& text) {
 
 void ManifestUtil_IOS::onRequestEnded(const platform::HttpResult& result) {
   LibConsts& consts = LibConsts::get();
-  // An empty answer clears the cache. Anything else that is no manifest, such as the page of a
-  // captive portal, did not come from the server and counts as a failure.
-  const bool answered = !result.error && (updateAdManifest(result.body) || result.body.empty());
+  // What is no manifest, such as the page of a captive portal or an empty answer, did not come
+  // from the server as it should, and counts as a failure: the last good copy stays.
+  const bool answered = !result.error && updateAdManifest(result.body);
   if (answered) {
     Log::traced("updateAdManifest when load from server");
     LocalStoreUtil::setProperty(consts.SHARED_OBJECT_NAME, CACHE_KEY, result.body);

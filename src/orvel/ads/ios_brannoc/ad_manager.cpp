@@ -88,11 +88,12 @@ void AdManager::showBannerAd(bool small) {
   const auto draw =
       static_cast<std::int64_t>(engine::Engine::random().uniform() * static_cast<double>(total));
 
-  // "At most" gives the first network one value more than its weight, and the last one fewer.
+  // Each network takes as many of the draws as its weight.
   std::int64_t sum = 0;
   AdBase* picked = firstOf(bannerList_, [&](const AdBase& adapter) {
-    return draw <= (sum += adapter.ad_banner_ration);
+    return draw < (sum += adapter.ad_banner_ration);
   });
+  if (picked == nullptr) picked = bannerList_.back();
 
   if (curBanner_ != nullptr && curBanner_ != picked) curBanner_->hideBanner();
   if (small) {

@@ -17,6 +17,7 @@ namespace {
 constexpr auto LOADED_LINE = "updatePromoManifest when load from server";
 constexpr double BACKING_HEIGHT = PromotionConst::APP_ITEM_HEIGHT + 26;
 constexpr double BACKING_END_WIDTH = 5;
+constexpr double TOP_Y = 10;
 
 /// A rounded rectangle of any width: a plain one between two drawn ends.
 std::unique_ptr<engine::View> makeBacking(double width) {
@@ -91,7 +92,7 @@ bool PromotionUtil_IOS::layOutOnce() {
 void PromotionUtil_IOS::show_topCenter(double y) {
   if (!loadJsonComplete_) return;
   layOutOnce();
-  container_.setY(y);
+  container_.setY(y == DEFAULT_Y ? TOP_Y : y);
   LibConsts::get().root->adopt(container_);
   Log::plain("show_topCenter", container_.x(), container_.y(), bg_->width(), bg_->height());
 }

@@ -20,8 +20,11 @@ class PromotionUtil_IOS : engine::Owner {
   /// Starts the request for the list.
   void initialize();
 
+  /// Asks `show_topCenter` for its usual height, just below the top of the screen.
+  static constexpr double DEFAULT_Y = -999;
+
   // These two do nothing until the list has loaded.
-  void show_topCenter(double y = 10);
+  void show_topCenter(double y = DEFAULT_Y);
   void show_bottomCenter();
   void hide();
 
