@@ -18,8 +18,9 @@ struct PickUp {
   /// The scene's picture of the thing, or "" for none; usually its namesake, if there is one.
   std::optional<std::string> mirror{};
   Trigger trigger = Trigger::Tap;
-  /// While fewer slots than this are free, the thing only hops, and stays where it lies.
-  int needsSlots = 0;
+  /// While fewer slots than this are free, the thing only hops, and stays where it lies, so that
+  /// a full inventory loses nothing.
+  int needsSlots = 1;
   Action then{};
 };
 

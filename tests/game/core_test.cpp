@@ -1,6 +1,7 @@
 // The room base and the inventory.
 #include "engine/renderer.h"
 #include "game/game_test.h"
+#include "tolvane/fx_sounds.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
 #include "tolvane/ui/intro_screen.h"
@@ -38,6 +39,21 @@ TEST_F(CoreTest, AnItemReactsOnceItHasLandedAndASeventhIsLost) {
         "ItemKeyGreen2"});
   EXPECT_FALSE(holds("ItemKeyGreen2"));
   EXPECT_EQ(items().size(), 6);
+}
+
+TEST_F(CoreTest, AThingStaysWhereItLiesWhileNoSlotIsFree) {
+  give({"ItemHammer1", "ItemTip1", "ItemHandle1", "ItemScissors2", "ItemPlasticine2",
+        "ItemKeyGreen2"});
+  open(2);
+  tap("btn");
+  wait(1s);
+  EXPECT_TRUE(view("bucketCard").visible() && inScene("bucketCard"));
+  EXPECT_FALSE(holds("ItemCardboard2"));
+
+  Inventory::_instance->removeItemOfType("ItemHammer1");
+  tap("btn");
+  EXPECT_FALSE(view("bucketCard").visible() || inScene("bucketCard"));
+  EXPECT_TRUE(holds("ItemCardboard2"));
 }
 
 TEST_F(CoreTest, OnlySelectingAndDeselectingAreAnnounced) {
@@ -143,6 +159,30 @@ TEST_F(CoreTest, RoomFivesPremiseTurnsIntoTheRequestForARating) {
   EXPECT_EQ(session().takeLinks().size(), 1);
   wait(1s);
   EXPECT_FALSE(narrator().visible());
+}
+
+TEST_F(CoreTest, EffectsFollowTheirLevelTheMusicItsOwnAndTheStereoNeither) {
+  using tolvane::FXSounds;
+  const auto volume = [](const char* sound) { return Engine::mixer().volumeOf(sound).value(); };
+  FXSounds::doPlay("Click", 0, 0, 0.5);
+  FXSounds::doPlay("OpenDoorSound", 0, 0, 2);
+  FXSounds::doPlay("Christmass", 0, 999999, 0.3);
+  EXPECT_DOUBLE_EQ(volume("Click"), 0.5);
+  EXPECT_DOUBLE_EQ(volume("OpenDoorSound"), 2);
+
+  FXSounds::setMasterVolume(0);
+  FXSounds::doPlay("Collect");
+  EXPECT_EQ(volume("Collect"), 0);
+  EXPECT_EQ(volume("Melo"), 0);
+  EXPECT_DOUBLE_EQ(volume("Christmass"), 0.3);
+
+  FXSounds::setMasterVolume(1);
+  EXPECT_DOUBLE_EQ(volume("Click"), 1);
+  EXPECT_DOUBLE_EQ(volume("Melo"), 0.36);
+  FXSounds::setVol("Melo", 0);
+  FXSounds::doPlay("Collect");
+  EXPECT_EQ(volume("Melo"), 0);
+  EXPECT_DOUBLE_EQ(volume("Collect"), 1);
 }
 
 TEST(PuzzleMathTest, AnglesAndQuadrilaterals) {

@@ -5,6 +5,8 @@
 #include "game/game_test.h"
 #include "orvel/build_settings.h"
 #include "orvel/model/game_urls.h"
+#include "tolvane/game.h"
+#include "tolvane/main.h"
 
 namespace play {
 namespace {
@@ -75,6 +77,24 @@ TEST_F(GameFrameworkTest, AWinAndLeavingTheGameEachBringAnInterstitial) {
   dismissNarrator();
   leaveForMenu();
   waitUntil([] { return ad("SampleInterstitial") != nullptr; });
+}
+
+TEST_F(GameFrameworkTest, TheInterstitialCountsTheWinsOfTheWholeRunAcrossGames) {
+  const auto requests = [this] {
+    return std::ranges::count_if(
+        log, [](const std::string& line) { return line.ends_with("]\tshowInterstitial "); });
+  };
+  enterOnPhone(2, {{"interstitial_frequency", 2}});
+  const auto atStart = requests();
+  room().roomReady();
+  wait(3s);
+  EXPECT_EQ(requests(), atStart) << "the first win of the run";
+
+  tolvane::Main::_instance->gotoGame();
+  tolvane::Main::_instance->game->gotoRoom(7);
+  room().roomReady();
+  wait(3s);
+  EXPECT_EQ(requests(), atStart + 1) << "the second, in another game";
 }
 
 TEST_F(GameFrameworkTest, OnlyEveryFifthRoomsWinBringsThePromotion) {

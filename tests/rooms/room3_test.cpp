@@ -115,6 +115,9 @@ TEST_F(Room3Test, TheDynamiteWinsOnceEvenIfItIsCaughtWhileSettling) {
   sounds();
   tap(block(9));
   wait(1.5s);
+  EXPECT_EQ(block(9).x(), 480) << "out of the board";
+  EXPECT_THAT(sounds(), IsEmpty()) << "the key drops a second after the dynamite is out";
+  wait(0.5s);
   EXPECT_THAT(sounds(), ElementsAre("MetalDrop"));
 
   tap("btn2");

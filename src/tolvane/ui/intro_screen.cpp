@@ -94,6 +94,7 @@ void IntroScreen::startEnd() {
     button.onTap([this, good] {
       Main::_instance->end->child("hell").setVisible(!good);
       fadeOut();
+      Views::of(*this, "yesBtn", "noBtn").hide();
       room().roomReady();
     });
   }

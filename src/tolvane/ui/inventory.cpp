@@ -1,6 +1,7 @@
 #include "tolvane/ui/inventory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "orvel/utils/log.h"
@@ -59,7 +60,7 @@ void Inventory::addItem(const std::string& type, Point from) {
 
   auto& item = panel.make<InventoryItem>(type, static_cast<int>(free - panel.items_.begin()));
   *free = &item;
-  item.moveTo(from - panel.position());
+  item.moveTo(Point{std::trunc(from.x), std::trunc(from.y)} - panel.position());
   item.tween({.x = FIRST_SLOT.x, .y = FIRST_SLOT.y + SLOT_HEIGHT * item.slot}, 0.6s, Ease::Linear,
              [&panel, &item] { item.onPress([&panel, &item] { panel.itemSelected(item); }); });
 }

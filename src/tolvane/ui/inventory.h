@@ -35,7 +35,8 @@ class Inventory : public View, public engine::Instance<Inventory> {
 
   Inventory();
 
-  /// The item flies from a point on the stage to the first free slot. With none free it is lost.
+  /// The item flies from a point on the stage, cut to whole pixels, to the first free slot. With
+  /// none free it is lost.
   static void addItem(const std::string& type, Point from);
   static std::string getSelectedType();
   static void deselectItem();

@@ -11,7 +11,7 @@ constexpr auto WELCOME =
     "show you how.";
 constexpr auto ZOOM_IN = "Tap on a thing to get a closer look.";
 constexpr auto TAKE_IT = "Good! Now tap again to take it.";
-constexpr auto GO_BACK = "Now press this button to see the whole room again.";
+constexpr auto GO_BACK = "Now press this button to get back to the whole room.";
 constexpr auto LOOK_AROUND = "Let's see what else we can find.";
 constexpr auto USE_IT = "Select the hammer and use it on the toy. Break it!";
 constexpr auto COMBINE =

@@ -92,14 +92,12 @@ void UnblockGame::moveDone(int index, bool moved) {
   if (moved) FXSounds::doPlay("SFXRoom8Handle");
   const Block& entry = rules_.blocks[index];
   if (!entry.dynamite || !rules_.solved()) return;
+  Views(blocks_).unhook();
   const Point out = block(index).position() + spanOf(entry);
-  block(index).tween({.x = out.x, .y = out.y}, 1s, Ease::In);
-  levelOver();
+  block(index).tween({.x = out.x, .y = out.y}, 1s, Ease::In, [this] { levelOver(); });
 }
 
-void UnblockGame::levelOver() {
-  Views(blocks_).unhook();
-  after(1s, gameReady_);
-}
+/// Once the dynamite is out, the board waits a second before it tells its host.
+void UnblockGame::levelOver() { after(1s, gameReady_); }
 
 }  // namespace tolvane::room3

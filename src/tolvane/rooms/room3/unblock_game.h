@@ -7,7 +7,7 @@ namespace tolvane::room3 {
 
 class UnblockGame : public View {
  public:
-  /// `gameReady` runs a second after the win.
+  /// Once the dynamite has slid out of the board, `gameReady` runs a second later.
   explicit UnblockGame(Action gameReady);
 
   const SlidingBlocks& rules() const { return rules_; }
