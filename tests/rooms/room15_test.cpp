@@ -280,5 +280,25 @@ TEST_F(Room15Test, TheCurtainsCanBeOpenedInTheDarkAndTheDoorNeedsBoth) {
   EXPECT_FALSE(canReach("closeup_btn_6") || canReach("closeup_btn_8"));
 }
 
+TEST_F(Room15Test, TheWayBackAfterTheFusesOrTheDoorLeavesACloseupOpenedMeanwhileAlone) {
+  openCurtains(*this);
+  struct Step {
+    int closeup;
+    const char* item;
+    const char* hotspot;
+    int openedMeanwhile;
+  };
+  for (const auto& [number, item, hotspot, meanwhile] :
+       {Step{6, "ItemPhoneActive15", "micBtn", 4}, {8, "ItemKey15", "keyBtn", 9}}) {
+    Inventory::addItem(item, {});
+    open(number);
+    use(item, hotspot);
+    back();
+    open(meanwhile);
+    wait(1.1s);
+    EXPECT_EQ(closeup(), meanwhile) << "after close-up " << number;
+  }
+}
+
 }  // namespace
 }  // namespace play::room15

@@ -78,7 +78,9 @@ struct CloseupRoom15_6 : CloseupOf<15, 6> {
       here("micBtn").hide();
       here("blown").show();
       Room15::_instance->blowFuses();
-      room().goBackAfter(0.5s);
+      after(0.5s, [this] {
+        if (visible()) room().goBack();  // The player may be in another close-up by now.
+      });
     });
   }
 };
@@ -97,7 +99,9 @@ struct CloseupRoom15_8 : CloseupOf<15, 8> {
       here("key").show();
       room().showExit();
       Room::playDoorSound();
-      room().goBackAfter(1s);
+      after(1s, [this] {
+        if (visible()) room().goBack();  // The player may be in another close-up by now.
+      });
     });
   }
 };
