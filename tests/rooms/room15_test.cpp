@@ -272,6 +272,7 @@ TEST_F(Room15Test, TheCurtainsCanBeOpenedInTheDarkAndTheDoorNeedsBoth) {
   EXPECT_TRUE(view("lightOff").visible()) << "close-ups are dark too";
   EXPECT_FALSE(inScene("curtainsNoLight"));
   open(8);
+  EXPECT_TRUE(view("hallOff").visible()) << "the door too";
   tap("keyBtn");
   EXPECT_FALSE(inScene("door_open"));
   use("ItemKey15", "keyBtn");
