@@ -1,6 +1,8 @@
 #include "play/solutions/room14.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "game/game_test.h"
 #include "tolvane/game.h"
@@ -187,7 +189,7 @@ class Ways {
   static constexpr int RIGHT = 0;
 
   void follow(Cell cell, int heading, bool asDrawn) {
-    if (cell == outlet_) found.push_back({passed_, asDrawn});
+    if (cell == outlet_) found.push_back({passed_, asDrawn && crossedAsDrawn()});
     if (!pipes_.contains(cell)) return;
     const View& pipe = *pipes_[cell];
     const bool crossing = pipe.kind() == "CrossPipe";
@@ -199,8 +201,12 @@ class Ways {
       follow(cell + SIDES[side], side, asDrawn && drawn);
     };
     passed_.push_back(pipe.name());
-    if (crossing || pipe.kind() == "StraightPipe") {
-      leave(heading, again || turns % 2 == heading % 2);
+    if (crossing) {
+      crossings_.push_back({pipe.name(), turns % 2 == heading % 2});
+      leave(heading, true);
+      crossings_.pop_back();
+    } else if (pipe.kind() == "StraightPipe") {
+      leave(heading, turns % 2 == heading % 2);
     } else {
       leave((heading + 1) % 4, turns == (heading + 1) % 4);
       leave((heading + 3) % 4, turns == (heading + 2) % 4);
@@ -208,9 +214,18 @@ class Ways {
     passed_.pop_back();
   }
 
+  /// The water shows in a crossing's upper pipe, or in both of a crossing that it passes twice.
+  bool crossedAsDrawn() const {
+    return std::ranges::all_of(crossings_, [this](const auto& pass) {
+      return pass.second || std::ranges::count(passed_, pass.first) > 1;
+    });
+  }
+
   std::map<Cell, const View*> pipes_;
   Cell outlet_;
   std::vector<std::string> passed_;
+  /// Each crossing passed so far, and whether along its upper pipe.
+  std::vector<std::pair<std::string, bool>> crossings_;
 };
 
 TEST_F(Room14Test, TheFirst28PipesAsDrawnAreTheOnlyWayFromInletToOutlet) {
