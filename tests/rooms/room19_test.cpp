@@ -218,6 +218,14 @@ TEST_F(Room19Test, TheTrackIsHeardAtTheStereoAndEndsWithTheRoom) {
   tap("OptionsMenu/backBtn");
   EXPECT_EQ(trackStep(), 2);
 
+  back();
+  tap("Inventory/options");
+  tap("OptionsMenu/backBtn");
+  EXPECT_EQ(trackStep(), 2) << "the stereo was the last close-up";
+  open(1);
+  back();
+  EXPECT_EQ(trackStep(), 0) << "any way back to the scene";
+
   leaveForMenu();
   EXPECT_EQ(trackStep(), -1);
   EXPECT_FALSE(tolvane::Inventory::_instance->events.connected());

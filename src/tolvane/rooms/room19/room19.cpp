@@ -24,6 +24,13 @@ class Room19 : public RoomOf<Room19, 19> {
     if (currentCloseup() == CloseupRoom19_6::NUMBER) closeup<CloseupRoom19_6>().restoreTrack();
   }
 
+ protected:
+  /// Every way back to the scene silences the stereo, also after the options have let it be heard.
+  void leaveCloseup() override {
+    CloseupRoom19_6::muteTrack();
+    Room::leaveCloseup();
+  }
+
  private:
   void init() override {
     Room::init();
