@@ -161,7 +161,7 @@ TEST_F(Room20Test, ThePiecesStopAtWallsAndEachOtherAndSnapToTheNearestCell) {
   EXPECT_EQ(piece(5).position(), start);
   EXPECT_EQ(safeSolution().size(), 31U);
   fetchLastPill(*this);
-  EXPECT_TRUE(holds("ItemPill204") && inScene("doorDone"));
+  EXPECT_TRUE(holds("ItemPill204") && inScene("doorDone") && view("doorDone").visible());
 }
 
 TEST_F(Room20Test, AKnobMayLieHalfATurnFromItsTarget) {
