@@ -93,9 +93,11 @@ TEST_F(Room20Test, TheValveOpensOnceWhenLetGoNearTheMark) {
   for (const int degrees : {-400, 1730}) {  // Nothing is owed below zero, so this sets 173.
     turnValve(*this, degrees);
     release();
-    wait(8s);
+    wait(1.1s);
   }
-  EXPECT_NEAR(view("puzzle/arrow").rotation(), -7, 0.2);
+  // The needle has caught up with the wheel, and the band stays dark just outside it.
+  EXPECT_NEAR(view("puzzle/arrow").rotation(), -7, 0.01);
+  EXPECT_FALSE(view("puzzle/ready").visible());
   EXPECT_EQ(timesPlayed("MetalRotate"), 2);
 
   turnValve(*this, 900);
@@ -103,6 +105,7 @@ TEST_F(Room20Test, TheValveOpensOnceWhenLetGoNearTheMark) {
   turnValve(*this, -410);  // Down from the limit of 210.
   wait(1s);
   EXPECT_FALSE(view("pill").visible());
+  EXPECT_TRUE(view("puzzle/ready").visible());
   release();
   wait(1.1s);
   tap("meter");
@@ -158,7 +161,7 @@ TEST_F(Room20Test, ThePiecesStopAtWallsAndEachOtherAndSnapToTheNearestCell) {
   EXPECT_EQ(piece(5).position(), start);
   EXPECT_EQ(safeSolution().size(), 31U);
   fetchLastPill(*this);
-  EXPECT_TRUE(holds("ItemPill204") && inScene("doorDone"));
+  EXPECT_TRUE(holds("ItemPill204") && inScene("doorDone") && view("doorDone").visible());
 }
 
 TEST_F(Room20Test, AKnobMayLieHalfATurnFromItsTarget) {

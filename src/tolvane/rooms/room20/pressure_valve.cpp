@@ -5,11 +5,14 @@
 namespace tolvane::room20 {
 namespace {
 
-/// The rules. The wheel sets a pressure, which the needles only creep up to.
+/// The rules. The wheel sets a pressure, which the needles follow.
 struct Boiler {
   static constexpr double GOAL = 170;  ///< Marked on the meter's face.
   static constexpr double TOLERANCE = 2;
   static constexpr double LIMIT = 210;
+  /// The needles close this share of their way each tick: they trail the wheel by less than a
+  /// tick's turn and never overshoot, so that the dial reads the setting while the wheel turns.
+  static constexpr double FOLLOW = 0.5;
 
   double pressure = 0;
   double targetPressure = 0;
@@ -17,7 +20,7 @@ struct Boiler {
   void turn(double degrees) {
     targetPressure = std::clamp(targetPressure + degrees / 10, 0.0, LIMIT);
   }
-  void tick() { pressure += (targetPressure - pressure) / 50; }
+  void tick() { pressure += (targetPressure - pressure) * FOLLOW; }
   bool solved() const { return std::abs(targetPressure - GOAL) < TOLERANCE; }
 };
 
@@ -59,6 +62,7 @@ class CloseupRoom20_5 : public CloseupOf<20, 5> {
   void tick() {
     boiler_.tick();
     for (View* needle : needles_) needle->setRotation(boiler_.pressure - 180);
+    ready_.setVisible(boiler_.solved());
     if (boiler_.solved() && !dragging_) flush();
   }
 
@@ -73,6 +77,7 @@ class CloseupRoom20_5 : public CloseupOf<20, 5> {
   }
 
   View& valve_ = child("puzzle/valve");
+  View& ready_ = child("puzzle/ready");
   const Views needles_ = here("puzzle/arrow", "digArrow");
   Boiler boiler_;
   bool dragging_ = false;

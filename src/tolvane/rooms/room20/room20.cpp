@@ -92,6 +92,11 @@ class CloseupRoom20_3 : public CloseupOf<20, 3> {
     here("boxBtn", "puzzle").hide();
     here("boxOpen", "pill").show();
     fromAfar(room(), "boxOpen", "doorDone").show();
+    // The fanlight's light comes up here too, where the player sees what lit it.
+    View& light = child("doorDone");
+    light.setAlpha(0);
+    light.show();
+    light.tween({.alpha = 1}, 1.2s, Ease::InOut);
   }
 
   BoxPuzzle box_{innerView("puzzle"), child("boxBtn"), [this] { puzzleDone(); }};
