@@ -93,10 +93,10 @@ TEST_F(Room20Test, TheValveOpensOnceWhenLetGoNearTheMark) {
   for (const int degrees : {-400, 1730}) {  // Nothing is owed below zero, so this sets 173.
     turnValve(*this, degrees);
     release();
-    wait(1.1s);
+    wait(8s);
   }
-  // The needle has caught up with the wheel, and the band stays dark just outside it.
-  EXPECT_NEAR(view("puzzle/arrow").rotation(), -7, 0.01);
+  // The needle has crept up to the setting, and the band stays dark just outside it.
+  EXPECT_NEAR(view("puzzle/arrow").rotation(), -7, 0.2);
   EXPECT_FALSE(view("puzzle/ready").visible());
   EXPECT_EQ(timesPlayed("MetalRotate"), 2);
 

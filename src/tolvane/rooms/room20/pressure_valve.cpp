@@ -5,14 +5,12 @@
 namespace tolvane::room20 {
 namespace {
 
-/// The rules. The wheel sets a pressure, which the needles follow.
+/// The rules. The wheel sets a pressure, which the needles only creep up to; the meter's green band
+/// lights as soon as the setting is within it, so the player need not wait for the needles.
 struct Boiler {
   static constexpr double GOAL = 170;  ///< Marked on the meter's face.
   static constexpr double TOLERANCE = 2;
   static constexpr double LIMIT = 210;
-  /// The needles close this share of their way each tick: they trail the wheel by less than a
-  /// tick's turn and never overshoot, so that the dial reads the setting while the wheel turns.
-  static constexpr double FOLLOW = 0.5;
 
   double pressure = 0;
   double targetPressure = 0;
@@ -20,7 +18,7 @@ struct Boiler {
   void turn(double degrees) {
     targetPressure = std::clamp(targetPressure + degrees / 10, 0.0, LIMIT);
   }
-  void tick() { pressure += (targetPressure - pressure) * FOLLOW; }
+  void tick() { pressure += (targetPressure - pressure) / 50; }
   bool solved() const { return std::abs(targetPressure - GOAL) < TOLERANCE; }
 };
 
