@@ -128,6 +128,7 @@ TEST_F(Room19Test, TheCarStopsAtAWallAndWaitsWhileThePanelIsAway) {
 TEST_F(Room19Test, LeavingWrongStockingsEmptiesThemAndGivesTheSweetsBackOnce) {
   takeControl(*this);
   fetchCandy(*this);
+  /// In the open close-up, or on the mantel in the scene.
   const auto canesSeen = [] {
     std::vector<int> seen;
     for (int stocking = 1; stocking <= 3; ++stocking)
@@ -148,12 +149,14 @@ TEST_F(Room19Test, LeavingWrongStockingsEmptiesThemAndGivesTheSweetsBackOnce) {
   back();
   EXPECT_THAT(items(), UnorderedElementsAre("ItemCandy19", "ItemBattery19"));
   EXPECT_EQ(bagReads(), "14");
+  EXPECT_THAT(canesSeen(), ElementsAre(0, 0, 0));
   open(5);
   EXPECT_THAT(canesSeen(), ElementsAre(0, 0, 0));
 
   fillStockings(*this, Shares::TARGETS);
   back();
   EXPECT_TRUE(inScene("snowBall"));
+  EXPECT_THAT(canesSeen(), ElementsAre(3, 7, 4));
   EXPECT_THAT(items(), ElementsAre("ItemBattery19"));
 }
 

@@ -29,8 +29,9 @@ void CloseupRoom19_5::showBag() const {
 }
 
 void CloseupRoom19_5::showCanes(int stocking) {
-  View& canes = child("canes", stocking);
-  canes.setFrame(std::min(shares_.candies.at(stocking - 1), canes.frameCount() - 1) + 1);
+  for (View* canes : mirrored("canes" + std::to_string(stocking))) {
+    canes->setFrame(std::min(shares_.candies.at(stocking - 1), canes->frameCount() - 1) + 1);
+  }
 }
 
 void CloseupRoom19_5::fill(int stocking) {
