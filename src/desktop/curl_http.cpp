@@ -33,10 +33,10 @@ std::string hostOf(const std::string& url) {
 /// What a request may be redirected to: one made over TLS stays on it.
 const char* redirectProtocols(const std::string& url) {
   constexpr std::string_view SECURE = "https:";
-  const bool secure =
-      url.size() >= SECURE.size() &&
-      std::equal(SECURE.begin(), SECURE.end(), url.begin(),
-                 [](char s, char u) { return s == std::tolower(static_cast<unsigned char>(u)); });
+  const bool secure = url.size() >= SECURE.size() &&
+                      std::equal(SECURE.begin(), SECURE.end(), url.begin(), [](char s, char u) {
+                        return s == std::tolower(static_cast<unsigned char>(u));
+                      });
   return secure ? "https" : "http,https";
 }
 

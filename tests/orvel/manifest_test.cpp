@@ -204,7 +204,9 @@ TEST_F(ManifestTest, NoExtremeOfEverySettingAtOnceBreaksAnything) {
       // The hints stop at the limits of their type; they never wrap round to the other end.
       const int share = manifest().hints_share;
       const json after = stored()["game_cur_hints"];
-      EXPECT_TRUE(share > 0 ? after >= before : share < 0 ? after <= before : after == before)
+      EXPECT_TRUE(share > 0   ? after >= before
+                  : share < 0 ? after <= before
+                              : after == before)
           << number << ": " << before << " to " << after;
     }
   }

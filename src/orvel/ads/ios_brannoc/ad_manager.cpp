@@ -90,9 +90,8 @@ void AdManager::showBannerAd(bool small) {
 
   // Each network takes as many of the draws as its weight.
   std::int64_t sum = 0;
-  AdBase* picked = firstOf(bannerList_, [&](const AdBase& adapter) {
-    return draw < (sum += adapter.ad_banner_ration);
-  });
+  AdBase* picked = firstOf(
+      bannerList_, [&](const AdBase& adapter) { return draw < (sum += adapter.ad_banner_ration); });
   if (picked == nullptr) picked = bannerList_.back();
 
   if (curBanner_ != nullptr && curBanner_ != picked) curBanner_->hideBanner();
