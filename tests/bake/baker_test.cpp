@@ -36,7 +36,7 @@ TEST_F(BakerTest, StopsWithFileAndLineAtFaultyArtwork) {
 
 TEST_F(BakerTest, RebakesOnlyWhatUsesAChangeAndStoresEqualPicturesOnce) {
   const auto props = [&](const std::string& radius) {
-    write("shared/props.svg",
+    write("kit/props.svg",
           "<circle id='ball' r='" + radius + "'/><rect id='box' width='8' height='8'/>");
   };
   const auto pictures = [&] {
@@ -45,8 +45,8 @@ TEST_F(BakerTest, RebakesOnlyWhatUsesAChangeAndStoresEqualPicturesOnce) {
   };
   props("5");
   write("room/a.svg",
-        "<use data-symbol='Ball' href='../shared/props.svg#ball'/>"
-        "<use data-symbol='Box' href='../shared/props.svg#box'/>"
+        "<use data-symbol='Ball' href='../kit/props.svg#ball'/>"
+        "<use data-symbol='Box' href='../kit/props.svg#box'/>"
         "<rect data-symbol='SameBox' x='20' width='8' height='8'/>");
   EXPECT_EQ(bakeAll(folders).rasterised, 3);
   EXPECT_EQ(bakeAll(folders).rasterised, 0);
