@@ -59,6 +59,14 @@ class GameTest : public testing::Test, protected WatchedRun, protected Player {
 
   /// Those started since the last call.
   std::vector<std::string> sounds() { return session().takeSounds(); }
+  /// In close-up `number`, the item tapped on the target makes nothing happen, not even a sound.
+  void expectRefused(int number, const std::string& item, const std::string& target) {
+    open(number);
+    select(item);
+    sounds();
+    tap(target);
+    EXPECT_THAT(sounds(), IsEmpty()) << target;
+  }
   /// Whether a looping sound still runs, muted or not.
   static bool loops(const std::string& sound) {
     return Engine::mixer().volumeOf(sound).has_value();

@@ -124,16 +124,9 @@ TEST_F(Room13Test, NothingGivesWayToTheWrongItem) {
   open(7);
   EXPECT_FALSE(canReach("rope"));
   mendLadder(*this);
-  const auto refuses = [this](int number, const char* item, const char* target) {
-    open(number);
-    select(item);
-    sounds();
-    tap(target);
-    EXPECT_THAT(sounds(), IsEmpty()) << target;
-  };
-  refuses(8, "ItemLadder13", "doorBtn");
-  refuses(5, "ItemLadder13", "dialsBtn");
-  refuses(3, "ItemDials13", "ladderBtn");
+  expectRefused(8, "ItemLadder13", "doorBtn");
+  expectRefused(5, "ItemLadder13", "dialsBtn");
+  expectRefused(3, "ItemDials13", "ladderBtn");
 
   use("ItemLadder13", "ladderBtn");
   sounds();
@@ -142,7 +135,7 @@ TEST_F(Room13Test, NothingGivesWayToTheWrongItem) {
   EXPECT_FALSE(canReach("blade") || canReach("whiteDial"));
   back();
   EXPECT_EQ(closeup(), 0);
-  refuses(4, "ItemDials13", "cocoBtn");
+  expectRefused(4, "ItemDials13", "cocoBtn");
 }
 
 TEST_F(Room13Test, TheLockStaysShutWithoutTheWhiteDial) {

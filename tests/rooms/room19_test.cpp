@@ -50,19 +50,12 @@ TEST_F(Room19Test, ASelectedSquareStaysSelectedAndASecondTapLetsItGo) {
 TEST_F(Room19Test, TheWrongItemDoesNothingAndTheKnifeLastsUntilItsSecondCut) {
   takeStar(*this);
   tap("knife");
-  const auto refuses = [this](int number, const char* item, const char* target) {
-    open(number);
-    select(item);
-    sounds();
-    tap(target);
-    EXPECT_THAT(sounds(), IsEmpty()) << target;
-  };
-  refuses(3, "ItemStar19", "box1");
-  refuses(5, "ItemKnife19", "b1");
-  refuses(6, "ItemKnife19", "sphereBtn");
-  refuses(7, "ItemKnife19", "blackStar");
-  refuses(8, "ItemKnife19", "btn");
-  refuses(9, "ItemKnife19", "keyBtn");
+  expectRefused(3, "ItemStar19", "box1");
+  expectRefused(5, "ItemKnife19", "b1");
+  expectRefused(6, "ItemKnife19", "sphereBtn");
+  expectRefused(7, "ItemKnife19", "blackStar");
+  expectRefused(8, "ItemKnife19", "btn");
+  expectRefused(9, "ItemKnife19", "keyBtn");
 
   open(3);
   tap("box2");
