@@ -223,5 +223,17 @@ TEST_F(Room9Test, HurryingFromTheLampsToTheGateWinsFromThere) {
   EXPECT_TRUE(room().won());
 }
 
+TEST_F(Room9Test, TheTelescopesHotspotLeavesTheLoveLocksOnTheRailing) {
+  for (const Point lock : {Point{376, 350}, Point{515, 352}}) {
+    tapAt(lock);
+    EXPECT_EQ(closeup(), 0) << lock.x;
+  }
+  for (const Point telescope : {Point{390, 262}, Point{450, 330}, Point{450, 420}}) {
+    tapAt(telescope);
+    EXPECT_EQ(closeup(), 3) << telescope.x << ", " << telescope.y;
+    back();
+  }
+}
+
 }  // namespace
 }  // namespace play
