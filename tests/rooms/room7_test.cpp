@@ -72,6 +72,18 @@ TEST_F(Room7Test, KnifeInTheBurgerOpensTheCounterFromHandleToBlade) {
   }
 }
 
+TEST_F(Room7Test, TheCountersHotspotLeavesTheOvenDoorAndItsTowel) {
+  for (const Point oven : {Point{262, 372}, Point{296, 350}, Point{240, 396}}) {
+    tapAt(oven);
+    EXPECT_EQ(closeup(), 0) << oven.x << ", " << oven.y;
+  }
+  for (const Point counter : {Point{124, 350}, Point{312, 384}, Point{450, 420}}) {
+    tapAt(counter);
+    EXPECT_EQ(closeup(), 1) << counter.x << ", " << counter.y;
+    toScene();
+  }
+}
+
 TEST_F(Room7Test, BoardTakesTheOnionsBeforeTheKnifeAndYieldsOnce) {
   hold({"ItemKnife7", "ItemOnions7"});
   open(1);

@@ -104,11 +104,11 @@ TEST_F(Room8Test, TheWindowNeedsTheScrewdriverAndThenLeadsFromTheSceneToTheCab) 
   EXPECT_TRUE(canReach("closeup_btn_4") && !canReach("closeup_btn_3"));
 }
 
-TEST_F(Room8Test, TheRingsStartFiveTurnsFromASolutionAndTheFifthValveRestoresThem) {
+TEST_F(Room8Test, TheRingsStartThreeTurnsFromASolutionAndTheFifthValveRestoresThem) {
   enterCab();
   tap("puzzleBtn");
   const ValveRings start = rings();
-  EXPECT_EQ(wayToSolve(start).size(), 5);
+  EXPECT_EQ(wayToSolve(start).size(), 3) << "near enough to be worked out";
 
   tap("puzzle/valve1");
   EXPECT_EQ(rings().inner[5], start.inner[0]);

@@ -3,6 +3,8 @@
 namespace play {
 namespace {
 
+using engine::Rect;
+
 class Room9Test : public GameTest {
  protected:
   void SetUp() override { enter(9); }
@@ -221,6 +223,35 @@ TEST_F(Room9Test, HurryingFromTheLampsToTheGateWinsFromThere) {
   EXPECT_FALSE(room().won());
   tap("btn");
   EXPECT_TRUE(room().won());
+}
+
+TEST_F(Room9Test, TheKeysTagPeepsFromUnderThePlanAndGoesWithTheKey) {
+  open(4);
+  tap("paper1");
+  wait(1s);
+  const Rect under = view("keyUnder").stageBounds();
+  const Rect plan = view("paper2").stageBounds();
+  EXPECT_TRUE(view("keyUnder").visible());
+  EXPECT_LT(under.y, plan.y - 20) << "the tag stands clear of the plan's top edge";
+  EXPECT_GT(under.right(), view("paper1").stageBounds().right() + 20) << "and of the newspaper";
+
+  tap("paper2");
+  EXPECT_FALSE(view("keyUnder").visible());
+  wait(1s);
+  tap("key");
+  EXPECT_TRUE(holds("ItemKey9"));
+}
+
+TEST_F(Room9Test, TheTelescopesHotspotLeavesTheLoveLocksOnTheRailing) {
+  for (const Point lock : {Point{376, 350}, Point{515, 352}}) {
+    tapAt(lock);
+    EXPECT_EQ(closeup(), 0) << lock.x;
+  }
+  for (const Point telescope : {Point{390, 262}, Point{450, 330}, Point{450, 420}}) {
+    tapAt(telescope);
+    EXPECT_EQ(closeup(), 3) << telescope.x << ", " << telescope.y;
+    back();
+  }
 }
 
 }  // namespace

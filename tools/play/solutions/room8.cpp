@@ -19,7 +19,7 @@ void solve(Player& player) {
   player.tap("inTruckBtn", 2);
 
   player.tap("puzzleBtn");
-  for (const int valve : {3, 1, 3, 1, 1}) player.tap(Player::view("puzzle/valve", valve));
+  for (const int valve : {1, 3, 1}) player.tap(Player::view("puzzle/valve", valve));
   player.waitFor("boxBtn");
   player.tap("boxBtn");
   player.tap("key");

@@ -40,7 +40,7 @@ struct CloseupRoom10_3 : CloseupOf<10, 3> {
   }
 };
 
-// The ring box: under the rings' weight its cushion slides away from the door's key.
+// The ring box: under the rings' weight its cushion tips up, rings and all, off the door's key.
 struct CloseupRoom10_4 : CloseupOf<10, 4> {
   CloseupRoom10_4() {
     onUse("btn", "ItemRings10", [this] {

@@ -93,6 +93,7 @@ class CloseupRoom9_4 : public CloseupOf<9, 4> {
       slideAside("paper1", {-230, 80}, {0, 495});
       onTap("paper2", [this] {
         mirrored("key").show();
+        child("keyUnder").hide();
         slideAside("paper2", {500, -25}, {160, 480});
       });
     });
