@@ -210,6 +210,7 @@ void Room::roomReady(bool back) {
   FXSounds::doPlay("Success");
 
   if (roomId_ == main.gameInfo.curChapter + 1) main.chapters->chapterComplete();
+  Game::_instance->countTrackWin(roomId_);
   askForAds(roomId_);
 }
 

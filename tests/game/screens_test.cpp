@@ -116,6 +116,23 @@ TEST_F(ScreensTest, AWinCountsEvenWhenTheRoomIsLeftAsItFades) {
   EXPECT_THAT(sounds(), Not(Contains("God")));
 }
 
+TEST_F(ScreensTest, AWinIsOnTheDeviceBeforeItsZoomEnds) {
+  // A phone may end the app at any moment; what is on the device then is what the next run has.
+  for (const auto& [number, stored] : {std::pair{9, GameInfo{.curChapter = 9}},
+                                       {14, GameInfo{.pack1Level = 2}},
+                                       {16, GameInfo{.pack2Level = 2}}}) {
+    std::filesystem::remove(saveFile);
+    restartWith(number == 9 ? R"({"curChapter": 8})" : "{}");
+    Main::_instance->gotoGame();
+    Main::_instance->game->gotoRoom(number);
+    room().roomReady();
+    wait(0.7s);
+    EXPECT_EQ(Session::room(), number) << "the zoom is not over";
+    restart();
+    EXPECT_EQ(info(), stored) << "room " << number;
+  }
+}
+
 TEST_F(ScreensTest, AFailedSaveIsLoggedAndThePlayGoesOn) {
   create_directories(saveFile / "in the way");
   win(1);
