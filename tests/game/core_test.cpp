@@ -140,6 +140,33 @@ TEST_F(CoreTest, AnOpenCloseupKeepsTheSceneFromBeingDrawnUnlessItIsSeenThrough) 
   }
 }
 
+TEST_F(CoreTest, ADelayedStepBackLeavesOnlyTheCloseupThatAskedAndOnlyIfItStayedOpen) {
+  struct Case {
+    const char* meanwhile;
+    std::function<void()> act;
+    int left;  ///< The close-up on top at the end.
+    bool steps;
+  };
+  const Case cases[]{
+      {"nothing", [] {}, 0, true},
+      {"back", [this] { back(); }, 0, false},
+      {"back and another", [this] { open(2); }, 2, false},
+      {"back and the same again", [this] { open(1); }, 1, false},
+      {"another over it", [] { room().openCloseup(2); }, 2, false},
+  };
+  for (const auto& [meanwhile, act, left, steps] : cases) {
+    enter(2);
+    open(1);
+    room().goBackAfter(1s, room().closeup(1));
+    act();
+    sounds();
+    wait(1s);
+    EXPECT_EQ(closeup(), left) << meanwhile;
+    EXPECT_EQ(sounds(), steps ? std::vector<std::string>{"Click"} : std::vector<std::string>{})
+        << meanwhile;
+  }
+}
+
 TEST_F(CoreTest, ADelayedBackButtonStaysBeneathTheOptions) {
   tap("Inventory/options");
   room().showCloseup(1);
