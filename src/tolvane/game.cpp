@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "orvel/utils/log.h"
 #include "orvel/utils/share_util.h"
 #include "tolvane/main.h"
 #include "tolvane/room.h"
@@ -20,6 +21,7 @@ Game::Game()
 }
 
 void Game::gotoRoom(int number) {
+  orvel::Log::plain("gotoRoom", number);
   leaveRoom();
   currentRoom_ = number;
   room_ = &dynamic_cast<Room&>(roomMask_->add(engine::Library::create(Room::className(number))));

@@ -133,6 +133,34 @@ TEST_F(ScreensTest, AWinIsOnTheDeviceBeforeItsZoomEnds) {
   }
 }
 
+TEST_F(ScreensTest, TheLogTellsWhatWasLoadedAndSavedWhichRoomAndWhichChapter) {
+  using testing::IsSupersetOf;
+  log.clear();
+  restartWith(R"({"curChapter": 2, "music": 0})");
+  EXPECT_THAT(log, IsSupersetOf({"curChapter: 2", "music: 0", "ChapterMenu init 0 1",
+                                 "ChapterMenu init 19 20"}));
+  EXPECT_THAT(log, Not(Contains(testing::StartsWith("saved:")))) << "as it was stored";
+
+  tap("MainMenu/optionsBtn");
+  tap("OptionsMenu/walktroughsBtn");
+  tap("WalktroughScreen/next", 2);
+  tap("WalktroughScreen/prev");
+  EXPECT_THAT(log, Contains("current -------- 4"));
+  tap("WalktroughScreen/backBtn");
+  tap("OptionsMenu/backBtn");
+
+  log.clear();
+  tap("MainMenu/playBtn");
+  tap("ChapterMenu/chapter4");
+  tap("ChapterMenu/chapter3");
+  room().roomReady();
+  EXPECT_THAT(log, IsSupersetOf({"onChapterClick 4 2", "onChapterClick 3 1", "gotoRoom 3",
+                                 "Saving data!", "saved: true", "curChapter: 3", "pack1Level: 1",
+                                 "pack2Level: 1", "music: 0", "effects: 1"}));
+  wait(0.8s);
+  EXPECT_THAT(log, Contains("gotoRoom 4"));
+}
+
 TEST_F(ScreensTest, AFailedSaveIsLoggedAndThePlayGoesOn) {
   create_directories(saveFile / "in the way");
   win(1);
