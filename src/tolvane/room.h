@@ -131,6 +131,9 @@ class Room : public View {
   void showText();
   void showMe();
   /// Lays a still picture of the room over it and zooms between 0, at rest, and 1, grown and gone.
+  /// The picture takes the taps meant for the hotspots beneath it, so they wake only when the
+  /// entrance has settled: a second tap on a chapter, or on the door that won the room before,
+  /// would else open a close-up of a room that the player has not yet seen, under the zoom.
   void zoom(double from, double to, Ease ease, Action done);
 
   int roomId_;

@@ -103,6 +103,21 @@ TEST_F(CoreTest, AWinFreezesGrowsAndLeadsOnToTheNextPremise) {
   EXPECT_FALSE(canReach("closeup_btn_1"));
 }
 
+TEST_F(CoreTest, TheHotspotsWakeWhenTheEntranceHasSettled) {
+  // A second tap on a chapter, or on the last room's door, lands in a room that is still coming
+  // in: it opens nothing there.
+  start({.room = 2});
+  const auto tapHotspot = [this] { tapAt(room().child("closeup_btn_1").stageBounds().center()); };
+  for (const Seconds step : {0.0s, 0.4s, 0.38s}) {
+    wait(step);
+    tapHotspot();
+    EXPECT_EQ(closeup(), 0);
+  }
+  wait(0.05s);
+  tapHotspot();
+  EXPECT_EQ(closeup(), 1);
+}
+
 TEST_F(CoreTest, WhatARoomStartedEndsWhenItIsLeft) {
   start({.room = 2});
   room().playLoop("Wind");
