@@ -209,6 +209,34 @@ TEST_F(ScreensTest, TheStripStopsOnWholeButtonsAndIgnoresLockedOnes) {
   EXPECT_TRUE(isFocused(1));
 }
 
+TEST_F(ScreensTest, OnlyTheChapterInTheMiddleIsLargeAlsoWhenAWinRefreshesTheStrips) {
+  const auto large = [](const std::string& screen) {
+    std::vector<int> chapters;
+    for (int chapter = 1; chapter <= 20; ++chapter) {
+      if (view(screen + "/chapter", chapter).scaleX() == 1) chapters.push_back(chapter);
+    }
+    return chapters;
+  };
+  tap("MainMenu/playBtn");
+  tap("ChapterMenu/next", 4);
+  tap("ChapterMenu/prev", 4);
+  wait(0.5s);
+  tap("ChapterMenu/chapter1");
+  room().roomReady();
+  wait(0.8s);
+
+  tap("Inventory/options");
+  tap("OptionsMenu/chaptersBtn");
+  EXPECT_THAT(large("ChapterMenu"), ElementsAre(1)) << "where it was left";
+  tap("ChapterMenu/next");
+  wait(0.5s);
+  EXPECT_THAT(large("ChapterMenu"), ElementsAre(2));
+  tap("ChapterMenu/backBtn");
+  tap("Inventory/options");
+  tap("OptionsMenu/walktroughsBtn");
+  EXPECT_THAT(large("WalktroughScreen"), ElementsAre(1));
+}
+
 TEST_F(ScreensTest, AWalkthroughMutesTheGameUntilItIsBackInFront) {
   tap("MainMenu/optionsBtn");
   tap("OptionsMenu/howToPlayBtn");

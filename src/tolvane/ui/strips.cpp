@@ -93,6 +93,8 @@ void ChapterStrip::initChapter(int index) {
   resetChapters();
 }
 
+/// Sizes belong to the focus, which `initChapter` and the scrolling set: a refresh leaves them, so
+/// that the button in the middle stays the large one whatever the progress says.
 void ChapterStrip::resetChapters() {
   for (int chapter = 1; chapter <= CHAPTERS; ++chapter) {
     View& button = *chapters_[chapter - 1];
