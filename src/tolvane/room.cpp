@@ -168,6 +168,8 @@ void Room::setHub(int hub, std::vector<int> branches) {
   branches_ = std::move(branches);
 }
 
+/// A branch closes when it is left, as any close-up does, and its hub comes back on top without a
+/// second "Click": one press of the back button, one level, one sound.
 void Room::leaveCloseup() {
   const auto branch =
       std::ranges::find_if(branches_, [this](int number) { return closeup(number).visible(); });
