@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "orvel/utils/log.h"
 #include "orvel/utils/share_util.h"
 #include "tolvane/main.h"
 #include "tolvane/room.h"
@@ -20,6 +21,7 @@ Game::Game()
 }
 
 void Game::gotoRoom(int number) {
+  orvel::Log::plain("gotoRoom", number);
   leaveRoom();
   currentRoom_ = number;
   room_ = &dynamic_cast<Room&>(roomMask_->add(engine::Library::create(Room::className(number))));
@@ -41,17 +43,16 @@ void Game::gotoNextRoom() {
 void Game::leaveRoom() {
   Room* room = std::exchange(room_, nullptr);
   if (room == nullptr) return;
-  if (room->won()) countTrackWin();
   room->tearDown();
   room->remove();
   inventory_->clearAll();
 }
 
-/// Rooms 1 to 10 are counted by the chapter strip, at the moment of the win.
-void Game::countTrackWin() const {
-  if (currentRoom_ <= 10) return;
+/// Rooms 1 to 10 are counted by the chapter strip.
+void Game::countTrackWin(int room) const {
+  if (room <= 10) return;
   Main& main = *Main::_instance;
-  ++(currentRoom_ <= 15 ? main.gameInfo.pack1Level : main.gameInfo.pack2Level);
+  ++(room <= 15 ? main.gameInfo.pack1Level : main.gameInfo.pack2Level);
   main.saveData();
 }
 

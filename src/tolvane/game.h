@@ -27,6 +27,9 @@ class Game : public View, public engine::Instance<Game> {
   void gotoNextRoom();
   /// Ends the room and all that it started, and empties the inventory.
   void leaveRoom();
+  /// A room of 11 to 20 has been won: its track's counter rises and is saved at once, for the
+  /// app may be ended at any moment of the zoom that follows.
+  void countTrackWin(int room) const;
 
   void menuOpened();
   void menuClosed();
@@ -35,8 +38,6 @@ class Game : public View, public engine::Instance<Game> {
   void placeAbove(View& view) const;
 
  private:
-  void countTrackWin() const;
-
   int currentRoom_ = 0;
   Room* room_ = nullptr;
   View* roomMask_;

@@ -6,6 +6,7 @@
 #include "orvel/model/lib_consts.h"
 #include "orvel/my_statistics.h"
 #include "orvel/utils/device_util.h"
+#include "orvel/utils/log.h"
 #include "orvel/utils/share_util.h"
 #include "platform/services.h"
 #include "tolvane/fx_sounds.h"
@@ -24,6 +25,12 @@ using orvel::LibConsts;
 constexpr Point VIDEO_BUTTON{42, 42};
 
 std::string saveStore() { return "Thrennic1" + std::to_string(Main::saveVersion); }
+
+/// One line a field, as "curChapter: 3".
+void logFields(const nlohmann::json& record) {
+  if (!record.is_object()) return;
+  for (const auto& [key, value] : record.items()) orvel::Log::plain(key + ": " + value.dump());
+}
 
 }  // namespace
 
@@ -68,6 +75,7 @@ void Main::init() {
   everyTick([this] { amazonBg->raise(); });
 
   platform::services().application->keepAwake();
+  logFields(platform::services().stores->open(saveStore()).data());
   gameInfo = LocalStorage::loadData(saveStore());
   FXSounds::init();
   Engine::stage().activated.connect(*this, [this] { onResume(); });
@@ -88,6 +96,13 @@ void Main::init() {
 }
 
 void Main::saveData() {
+  orvel::Log::plain("Saving data!");
+  logFields({{"saved", true},
+             {"curChapter", gameInfo.curChapter},
+             {"pack1Level", gameInfo.pack1Level},
+             {"pack2Level", gameInfo.pack2Level},
+             {"music", gameInfo.music ? 1 : 0},
+             {"effects", gameInfo.effects ? 1 : 0}});
   LocalStorage::saveData(saveStore(), gameInfo);
   walktrough->resetChapters();
 }

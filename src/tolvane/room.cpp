@@ -56,6 +56,7 @@ void Room::init() {
     closeups_.push_back(&dynamic_cast<Closeup&>(built));
     built.hide();
   }
+  openings_.assign(closeups_.size(), 0);
   Engine::stage().expect(*this);
   if (roomId_ > 1) after(1s, [this] { showText(); });
 }
@@ -114,6 +115,7 @@ void Room::switchToCloseup(int number, bool back) {
 }
 
 void Room::showCloseup(int number) {
+  if (!closeup(number).visible()) ++openings_.at(number - 1);
   closeup(number).show();
   closeup(number).raise();
   addBackButton();
@@ -127,8 +129,25 @@ void Room::goBack() {
   if (!closeInnerView()) leaveCloseup();
 }
 
-void Room::goBackAfter(Seconds delay) {
-  after(delay, [this] { goBack(); });
+Room::StepBack Room::stepBackFrom(const Closeup& asker) {
+  const auto index = std::ranges::find(closeups_, &asker) - closeups_.begin();
+  return {*this, static_cast<int>(index) + 1, openings_.at(index)};
+}
+
+void Room::StepBack::operator()(int levels) const {
+  Room& room = *room_;
+  const Closeup* top = room.topCloseup();
+  const bool stillThere =
+      top != nullptr && top == &room.closeup(closeup_) && room.openings_[closeup_ - 1] == opening_;
+  const bool begunAlone =
+      !stillThere && levels > 1 && room.hub_ != 0 && top == &room.closeup(room.hub_) &&
+      room.cameBack_ == Return{closeup_, opening_, room.openings_[room.hub_ - 1]};
+  if (!stillThere && !begunAlone) return;
+  for (int level = begunAlone ? 1 : 0; level < levels; ++level) room.goBack();
+}
+
+void Room::goBackAfter(Seconds delay, const Closeup& asker, int levels) {
+  after(delay, [back = stepBackFrom(asker), levels] { back(levels); });
 }
 
 void Room::addInnerView(View& view, Action closed) {
@@ -149,11 +168,15 @@ void Room::setHub(int hub, std::vector<int> branches) {
   branches_ = std::move(branches);
 }
 
+/// A branch closes when it is left, as any close-up does, and its hub comes back on top without a
+/// second "Click": one press of the back button, one level, one sound.
 void Room::leaveCloseup() {
-  const bool toHub =
-      std::ranges::any_of(branches_, [this](int number) { return closeup(number).visible(); });
+  const auto branch =
+      std::ranges::find_if(branches_, [this](int number) { return closeup(number).visible(); });
   returnToScene();
-  if (toHub) showCloseup(hub_);
+  if (branch == branches_.end()) return;
+  showCloseup(hub_);
+  cameBack_ = {*branch, openings_.at(*branch - 1), openings_.at(hub_ - 1)};
 }
 
 void Room::returnToScene() {
@@ -210,6 +233,7 @@ void Room::roomReady(bool back) {
   FXSounds::doPlay("Success");
 
   if (roomId_ == main.gameInfo.curChapter + 1) main.chapters->chapterComplete();
+  Game::_instance->countTrackWin(roomId_);
   askForAds(roomId_);
 }
 

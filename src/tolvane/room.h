@@ -42,7 +42,29 @@ class Room : public View {
 
   /// Plays "Click" and goes back one level: an inner view, or else a close-up.
   void goBack();
-  void goBackAfter(Seconds delay);
+
+  /// A step back that a close-up asks for now and that is taken later, as when a door it has
+  /// opened returns the player to the scene a second after. The player may have gone elsewhere
+  /// meanwhile, so it goes back only from the close-up that asked, and only if that one has stayed
+  /// open and on top all the while; otherwise it does nothing at all. A way back of several levels
+  /// that the player has begun alone, from the close-up that asked to its hub, goes on from there.
+  class StepBack {
+   public:
+    /// Goes back that many levels, or none.
+    void operator()(int levels = 1) const;
+
+   private:
+    friend class Room;
+    StepBack(Room& room, int closeup, int opening)
+        : room_(&room), closeup_(closeup), opening_(opening) {}
+
+    Room* room_;
+    int closeup_;
+    int opening_;
+  };
+  StepBack stepBackFrom(const Closeup& asker);
+  /// Takes `stepBackFrom(asker)` after the delay.
+  void goBackAfter(Seconds delay, const Closeup& asker, int levels = 1);
   /// Closes every close-up and takes the back button away.
   void returnToScene();
   /// Has `goBack` hide `view` before it leaves a close-up. Those added first close first.
@@ -109,16 +131,28 @@ class Room : public View {
   void showText();
   void showMe();
   /// Lays a still picture of the room over it and zooms between 0, at rest, and 1, grown and gone.
+  /// The picture takes the taps meant for the hotspots beneath it, so they wake only when the
+  /// entrance has settled: a second tap on a chapter, or on the door that won the room before,
+  /// would else open a close-up of a room that the player has not yet seen, under the zoom.
   void zoom(double from, double to, Ease ease, Action done);
 
   int roomId_;
   int numCloseups_;
   std::vector<std::string> clickables_;
   std::vector<Closeup*> closeups_;
+  /// How often each close-up has been put on screen.
+  std::vector<int> openings_;
   std::vector<InnerView> innerViews_;
   int currentCloseup_ = 0;
   int hub_ = 0;
   std::vector<int> branches_;
+  /// The last way back from a branch to the hub, with the openings of both at that moment.
+  struct Return {
+    int branch = 0;
+    int branchOpening = 0;
+    int hubOpening = 0;
+    bool operator==(const Return&) const = default;
+  } cameBack_;
   bool won_ = false;
 
   engine::Ref<View> backBtn_;

@@ -103,6 +103,21 @@ TEST_F(CoreTest, AWinFreezesGrowsAndLeadsOnToTheNextPremise) {
   EXPECT_FALSE(canReach("closeup_btn_1"));
 }
 
+TEST_F(CoreTest, TheHotspotsWakeWhenTheEntranceHasSettled) {
+  // A second tap on a chapter, or on the last room's door, lands in a room that is still coming
+  // in: it opens nothing there.
+  start({.room = 2});
+  const auto tapHotspot = [this] { tapAt(room().child("closeup_btn_1").stageBounds().center()); };
+  for (const Seconds step : {0.0s, 0.4s, 0.38s}) {
+    wait(step);
+    tapHotspot();
+    EXPECT_EQ(closeup(), 0);
+  }
+  wait(0.05s);
+  tapHotspot();
+  EXPECT_EQ(closeup(), 1);
+}
+
 TEST_F(CoreTest, WhatARoomStartedEndsWhenItIsLeft) {
   start({.room = 2});
   room().playLoop("Wind");
@@ -137,6 +152,33 @@ TEST_F(CoreTest, AnOpenCloseupKeepsTheSceneFromBeingDrawnUnlessItIsSeenThrough) 
       return std::ranges::find(scene, sprite->picture) != scene.end();
     });
     EXPECT_EQ(sceneDrawn, seeThrough) << "room " << number << ", close-up " << closeup;
+  }
+}
+
+TEST_F(CoreTest, ADelayedStepBackLeavesOnlyTheCloseupThatAskedAndOnlyIfItStayedOpen) {
+  struct Case {
+    const char* meanwhile;
+    std::function<void()> act;
+    int left;  ///< The close-up on top at the end.
+    bool steps;
+  };
+  const Case cases[]{
+      {"nothing", [] {}, 0, true},
+      {"back", [this] { back(); }, 0, false},
+      {"back and another", [this] { open(2); }, 2, false},
+      {"back and the same again", [this] { open(1); }, 1, false},
+      {"another over it", [] { room().openCloseup(2); }, 2, false},
+  };
+  for (const auto& [meanwhile, act, left, steps] : cases) {
+    enter(2);
+    open(1);
+    room().goBackAfter(1s, room().closeup(1));
+    act();
+    sounds();
+    wait(1s);
+    EXPECT_EQ(closeup(), left) << meanwhile;
+    EXPECT_EQ(sounds(), steps ? std::vector<std::string>{"Click"} : std::vector<std::string>{})
+        << meanwhile;
   }
 }
 

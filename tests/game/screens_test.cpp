@@ -116,6 +116,51 @@ TEST_F(ScreensTest, AWinCountsEvenWhenTheRoomIsLeftAsItFades) {
   EXPECT_THAT(sounds(), Not(Contains("God")));
 }
 
+TEST_F(ScreensTest, AWinIsOnTheDeviceBeforeItsZoomEnds) {
+  // A phone may end the app at any moment; what is on the device then is what the next run has.
+  for (const auto& [number, stored] : {std::pair{9, GameInfo{.curChapter = 9}},
+                                       {14, GameInfo{.pack1Level = 2}},
+                                       {16, GameInfo{.pack2Level = 2}}}) {
+    std::filesystem::remove(saveFile);
+    restartWith(number == 9 ? R"({"curChapter": 8})" : "{}");
+    Main::_instance->gotoGame();
+    Main::_instance->game->gotoRoom(number);
+    room().roomReady();
+    wait(0.7s);
+    EXPECT_EQ(Session::room(), number) << "the zoom is not over";
+    restart();
+    EXPECT_EQ(info(), stored) << "room " << number;
+  }
+}
+
+TEST_F(ScreensTest, TheLogTellsWhatWasLoadedAndSavedWhichRoomAndWhichChapter) {
+  using testing::IsSupersetOf;
+  log.clear();
+  restartWith(R"({"curChapter": 2, "music": 0})");
+  EXPECT_THAT(log, IsSupersetOf({"curChapter: 2", "music: 0", "ChapterMenu init 0 1",
+                                 "ChapterMenu init 19 20"}));
+  EXPECT_THAT(log, Not(Contains(testing::StartsWith("saved:")))) << "as it was stored";
+
+  tap("MainMenu/optionsBtn");
+  tap("OptionsMenu/walktroughsBtn");
+  tap("WalktroughScreen/next", 2);
+  tap("WalktroughScreen/prev");
+  EXPECT_THAT(log, Contains("current -------- 4"));
+  tap("WalktroughScreen/backBtn");
+  tap("OptionsMenu/backBtn");
+
+  log.clear();
+  tap("MainMenu/playBtn");
+  tap("ChapterMenu/chapter4");
+  tap("ChapterMenu/chapter3");
+  room().roomReady();
+  EXPECT_THAT(log, IsSupersetOf({"onChapterClick 4 2", "onChapterClick 3 1", "gotoRoom 3",
+                                 "Saving data!", "saved: true", "curChapter: 3", "pack1Level: 1",
+                                 "pack2Level: 1", "music: 0", "effects: 1"}));
+  wait(0.8s);
+  EXPECT_THAT(log, Contains("gotoRoom 4"));
+}
+
 TEST_F(ScreensTest, AFailedSaveIsLoggedAndThePlayGoesOn) {
   create_directories(saveFile / "in the way");
   win(1);
@@ -162,6 +207,34 @@ TEST_F(ScreensTest, TheStripStopsOnWholeButtonsAndIgnoresLockedOnes) {
   tap("ChapterMenu/backBtn");
   tap("MainMenu/playBtn");
   EXPECT_TRUE(isFocused(1));
+}
+
+TEST_F(ScreensTest, OnlyTheChapterInTheMiddleIsLargeAlsoWhenAWinRefreshesTheStrips) {
+  const auto large = [](const std::string& screen) {
+    std::vector<int> chapters;
+    for (int chapter = 1; chapter <= 20; ++chapter) {
+      if (view(screen + "/chapter", chapter).scaleX() == 1) chapters.push_back(chapter);
+    }
+    return chapters;
+  };
+  tap("MainMenu/playBtn");
+  tap("ChapterMenu/next", 4);
+  tap("ChapterMenu/prev", 4);
+  wait(0.5s);
+  tap("ChapterMenu/chapter1");
+  room().roomReady();
+  wait(0.8s);
+
+  tap("Inventory/options");
+  tap("OptionsMenu/chaptersBtn");
+  EXPECT_THAT(large("ChapterMenu"), ElementsAre(1)) << "where it was left";
+  tap("ChapterMenu/next");
+  wait(0.5s);
+  EXPECT_THAT(large("ChapterMenu"), ElementsAre(2));
+  tap("ChapterMenu/backBtn");
+  tap("Inventory/options");
+  tap("OptionsMenu/walktroughsBtn");
+  EXPECT_THAT(large("WalktroughScreen"), ElementsAre(1));
 }
 
 TEST_F(ScreensTest, AWalkthroughMutesTheGameUntilItIsBackInFront) {

@@ -145,15 +145,22 @@ TEST_F(Room16Test, OnlyATileBesideTheGapSlidesAndTheThumbnailFollows) {
   EXPECT_NE(thumbnail.picture()->recording()->sprites, before->recording()->sprites);
 }
 
-TEST_F(Room16Test, TheCardEndsInTheSceneEvenIfThePlayerHasSteppedBack) {
-  grant("ItemCard16");
-  openFromHub(9);
-  use("ItemCard16", "cardBtn");
-  back();
-  wait(0.5s);
-  EXPECT_EQ(closeup(), 0);
-  EXPECT_FALSE(canReach("closeup_btn_10"));
-  EXPECT_TRUE(canReach("door_open"));
+TEST_F(Room16Test, TheCardEndsInTheSceneEvenIfThePlayerHasSteppedBackButNotIfTheyWentOn) {
+  // The way back to the scene goes on from the hub, where the door still looks shut; it leaves
+  // the sofa alone.
+  for (const int meanwhile : {0, 1}) {
+    enter(16);
+    grant("ItemCard16");
+    openFromHub(9);
+    use("ItemCard16", "cardBtn");
+    back();
+    if (meanwhile != 0) tap(view("c", meanwhile));
+    wait(0.5s);
+    EXPECT_EQ(closeup(), meanwhile);
+    toScene();
+    EXPECT_FALSE(canReach("closeup_btn_10"));
+    EXPECT_TRUE(canReach("door_open"));
+  }
 }
 
 }  // namespace

@@ -71,6 +71,19 @@ TEST_F(Room20Test, TheWayBackLeadsThroughTheParlourFromItsCornersOnly) {
   EXPECT_EQ(closeup(), 7);
 }
 
+TEST_F(Room20Test, BackFromACornerLeavesItForTheParlourWithOneClick) {
+  open(9);
+  tap("btn_2");
+  sounds();
+  back();
+  EXPECT_THAT(sounds(), ElementsAre("Click"));
+  EXPECT_EQ(closeup(), 9);
+  EXPECT_FALSE(room().closeup(2).visible()) << "nothing stays open beneath the parlour";
+  back();
+  EXPECT_THAT(sounds(), ElementsAre("Click"));
+  EXPECT_EQ(closeup(), 0);
+}
+
 TEST_F(Room20Test, TheWrongItemDoesNothing) {
   open(2);
   tap("pill1");

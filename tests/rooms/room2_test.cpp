@@ -85,7 +85,7 @@ TEST_F(Room2Test, TheDoorOpensASecondAfterTheKeyEvenIfThePlayerHasSteppedBack) {
   EXPECT_FALSE(inScene("doorOpen"));
   sounds();
   wait(1s);
-  EXPECT_THAT(sounds(), ElementsAre("Click", "OpenDoorSound"));
+  EXPECT_THAT(sounds(), ElementsAre("OpenDoorSound")) << "the step back has nothing to close";
   EXPECT_FALSE(canReach("closeup_btn_3")) << "it would show the door shut";
 
   ASSERT_TRUE(loops("OpenDoorSound"));

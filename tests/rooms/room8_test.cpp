@@ -139,6 +139,17 @@ TEST_F(Room8Test, TheGloveBoxWaitsForTheRingsWhichThenStaySolved) {
   EXPECT_TRUE(canReach("key") && canReach("grenade"));
 }
 
+TEST_F(Room8Test, TheStepBackAfterTheRingsLeavesACloseupOpenedMeanwhileAlone) {
+  enterCab();
+  tap("puzzleBtn");
+  solveRings();
+  back();
+  back();
+  open(2);
+  wait(1.1s);
+  EXPECT_EQ(closeup(), 2);
+}
+
 TEST_F(Room8Test, UnlockingTheLockerAlsoTakesTheTape) {
   EXPECT_FALSE(canReach("closeup_btn_2/lid"));
   hold({"ItemKey8", "ItemGrenade8"});

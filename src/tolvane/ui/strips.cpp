@@ -5,6 +5,7 @@
 
 #include "orvel/build_settings.h"
 #include "orvel/utils/location_util.h"
+#include "orvel/utils/log.h"
 #include "orvel/utils/share_util.h"
 #include "tolvane/fx_sounds.h"
 #include "tolvane/game.h"
@@ -69,7 +70,8 @@ View& ChapterStrip::makeButton(const std::string& symbol, int chapter) {
   button.setX(buttonWidth_ + 202 + (chapter - 1) * (buttonWidth_ + GAP));
   button.textField("num").setText(std::to_string(chapter));
   button.textField("nameFld").setText(TITLES.at(chapter - 1));
-  button.onTap([this, chapter] {
+  button.onTap([this, chapter, &button] {
+    tapped(chapter, button);
     if (stateOf(chapter, app().gameInfo) != ChapterState::Locked) choose(chapter);
   });
 
@@ -91,6 +93,8 @@ void ChapterStrip::initChapter(int index) {
   resetChapters();
 }
 
+/// Sizes belong to the focus, which `initChapter` and the scrolling set: a refresh leaves them, so
+/// that the button in the middle stays the large one whatever the progress says.
 void ChapterStrip::resetChapters() {
   for (int chapter = 1; chapter <= CHAPTERS; ++chapter) {
     View& button = *chapters_[chapter - 1];
@@ -105,6 +109,7 @@ void ChapterStrip::resetChapters() {
 }
 
 void ChapterStrip::scroll(int step) {
+  scrolling(step);
   row_.finishTweens();
   const int wanted = curChapter_ + step;
   if (wanted < 0 || wanted >= CHAPTERS) return;
@@ -123,6 +128,8 @@ void ChapterStrip::cull() const {
 }
 
 ChapterMenu::ChapterMenu() : ChapterStrip("ChapterMenu", "ChapterButton", 200) {
+  for (int index = 0; index < CHAPTERS; ++index)
+    orvel::Log::plain("ChapterMenu init", index, index + 1);
   child("backBtn").onTap([] {
     if (app().game != nullptr) app().game->menuClosed();
   });
@@ -141,6 +148,10 @@ void ChapterMenu::chapterComplete() {
   resetChapters();
 }
 
+void ChapterMenu::tapped(int chapter, const View& button) {
+  orvel::Log::plain("onChapterClick", chapter, button.frame());
+}
+
 void ChapterMenu::choose(int chapter) {
   app().gotoGame();
   app().game->gotoRoom(chapter);
@@ -154,5 +165,9 @@ WalktroughScreen::WalktroughScreen() : ChapterStrip("WalktroughScreen", "MovieBu
 }
 
 void WalktroughScreen::choose(int chapter) { app().playVideo(chapter); }
+
+void WalktroughScreen::scrolling(int step) {
+  if (step < 0) orvel::Log::plain("current -------- " + std::to_string(focus()));
+}
 
 }  // namespace tolvane

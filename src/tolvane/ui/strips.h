@@ -29,6 +29,10 @@ class ChapterStrip : public Screen {
 
   /// An open chapter has been tapped.
   virtual void choose(int chapter) = 0;
+  /// Any chapter has been tapped, before it is known whether it is open.
+  virtual void tapped(int /*chapter*/, const View& /*button*/) {}
+  /// A press on `prev` or `next`, before the row moves.
+  virtual void scrolling(int /*step*/) {}
 
  private:
   View& makeButton(const std::string& symbol, int chapter);
@@ -53,6 +57,7 @@ class ChapterMenu : public ChapterStrip {
 
  private:
   void choose(int chapter) override;
+  void tapped(int chapter, const View& button) override;
 };
 
 class WalktroughScreen : public ChapterStrip, public engine::Instance<WalktroughScreen> {
@@ -61,6 +66,7 @@ class WalktroughScreen : public ChapterStrip, public engine::Instance<Walktrough
 
  private:
   void choose(int chapter) override;
+  void scrolling(int step) override;
 };
 
 }  // namespace tolvane

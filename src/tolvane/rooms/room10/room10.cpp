@@ -11,10 +11,10 @@ class Room10 : public RoomOf<Room10, 10> {
  public:
   Room10() : RoomOf(7) {}
 
-  void doorDone() {
+  void doorDone(const StepBack& back) const {
     showExit();
     playDoorSound();
-    goBack();
+    back();
   }
 };
 
@@ -25,7 +25,7 @@ struct CloseupRoom10_2 : CloseupOf<10, 2> {
       here("btn").hide();
       here("key").show();
       FXSounds::doPlay("Unlock");
-      after(1s, [] { Room10::_instance->doorDone(); });
+      after(1s, [back = room().stepBackFrom(*this)] { Room10::_instance->doorDone(back); });
     });
   }
 };

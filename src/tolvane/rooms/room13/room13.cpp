@@ -94,7 +94,9 @@ class CloseupRoom13_5 : public CloseupOf<13, 5> {
                       .duration = 0.4s,
                       .copy = inScene("whiteDial", "dials/yellowDial", "dials/redDial",
                                       "dials/greenDial", "dials/blueDial"),
-                      .solved = [this] { after(0.4s, [this] { openTotem(); }); }});
+                      .solved = [this] {
+                        after(0.4s, [this, back = room().stepBackFrom(*this)] { openTotem(back); });
+                      }});
   }
 
  private:
@@ -104,8 +106,8 @@ class CloseupRoom13_5 : public CloseupOf<13, 5> {
     if (here("whiteDial", "redDial").allVisible()) here("dialsBtn").hide();
   }
 
-  void openTotem() {
-    if (visible()) room().goBack();
+  void openTotem(const Room::StepBack& back) {
+    back();
     inScene("rope").show();
     (inScene("closed") + Views::of(room().closeup(7), "closed")).hide();
     FXSounds::doPlay("WoodStump");

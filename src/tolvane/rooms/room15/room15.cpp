@@ -78,9 +78,7 @@ struct CloseupRoom15_6 : CloseupOf<15, 6> {
       here("micBtn").hide();
       here("blown").show();
       Room15::_instance->blowFuses();
-      after(0.5s, [this] {
-        if (visible()) room().goBack();  // The player may be in another close-up by now.
-      });
+      room().goBackAfter(0.5s, *this);
     });
   }
 };
@@ -99,9 +97,7 @@ struct CloseupRoom15_8 : CloseupOf<15, 8> {
       here("key").show();
       room().showExit();
       Room::playDoorSound();
-      after(1s, [this] {
-        if (visible()) room().goBack();  // The player may be in another close-up by now.
-      });
+      room().goBackAfter(1s, *this);
     });
   }
 };

@@ -190,14 +190,13 @@ struct CloseupRoom16_9 : ApartmentCloseup<9> {
       here("card").show();
       here("cardBtn").hide();
       FXSounds::doPlay("Unlock");
-      after(0.4s, [this] { openDoor(); });
+      after(0.4s, [this, back = room().stepBackFrom(*this)] { openDoor(back); });
     });
   }
 
-  void openDoor() const {
+  void openDoor(const Room::StepBack& back) const {
     (here("green") + inScene("door_open", "doorPanel")).show();
-    room().goBack();  // To the hub,
-    room().goBack();  // and on to the scene.
+    back(2);  // To the hub, and on to the scene.
     inScene("closeup_btn_10").hide();
     Room::playDoorSound();
   }

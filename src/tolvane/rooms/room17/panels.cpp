@@ -27,13 +27,14 @@ class Panel : public Closeup {
     }
   }
 
-  /// Leaves the solved puzzle in view for a moment, and then finishes the panel.
-  void finishSoon(Action finish) {
+  /// Leaves the solved puzzle in view for a moment, and then finishes the panel, which may step
+  /// back from it.
+  void finishSoon(std::function<void(const Room::StepBack&)> finish) {
     here("btn").hide();
     after(0.5s, [this] { here("puzzle").hide(); });
-    after(1s, [this, finish = std::move(finish)] {
+    after(1s, [this, back = room().stepBackFrom(*this), finish = std::move(finish)] {
       hacksDone = true;
-      finish();
+      finish(back);
     });
   }
 
@@ -42,9 +43,9 @@ class Panel : public Closeup {
     give("ItemDevice17", child("btn").position());
   }
 
-  static void openVault() {
+  static void openVault(const Room::StepBack& back) {
     room().showExit();
-    room().goBack();
+    back();
     inScene("closeup_btn_10", "doorTubesHidden", "doorCoverOut", "hackDoor").hide();
     FXSounds::doPlay("HeavyIron");
   }
@@ -62,7 +63,7 @@ class CloseupRoom17_10 : public Panel {
     onTap("btn", [this] { shown("drilled") ? hack(device()) : drill(); });
     hook(BlockTray{child("puzzle/pieces"), child("puzzle/reset"), [this] {
                      FXSounds::doPlay("Victory");
-                     finishSoon([this] { withdrawBars(); });
+                     finishSoon([this](const Room::StepBack& back) { withdrawBars(back); });
                    }});
   }
 
@@ -75,10 +76,10 @@ class CloseupRoom17_10 : public Panel {
     FXSounds::doPlay("MetalRotate");
   }
 
-  void withdrawBars() const {
+  void withdrawBars(const Room::StepBack& back) const {
     (here("tubes") + inScene("doorTubes")).hide();
     (here("tubesRemoved") + inScene("doorTubesHidden")).show();
-    isDone(WALL_PANEL) ? openVault() : returnDevice(device());
+    isDone(WALL_PANEL) ? openVault(back) : returnDevice(device());
   }
 };
 
@@ -139,10 +140,10 @@ class CloseupRoom17_11 : public Panel {
   void disarm() {
     (mirrored("red") + inScene("alarm")).hide();
     (here("green", "puzzle/green") + inScene("greenDisplay")).show();
-    finishSoon([this] {
+    finishSoon([this](const Room::StepBack& back) {
       if (!isDone(DOOR_PANEL)) return returnDevice(device());
       Room::playDoorSound();
-      openVault();
+      openVault(back);
     });
   }
 };

@@ -40,7 +40,7 @@ class CloseupRoom17_2 : public CloseupOf<17, 2> {
     here("btn").hide();
     mirrored("fire").show();
     FXSounds::doPlay("Fire");
-    room().goBackAfter(0.5s);
+    room().goBackAfter(0.5s, *this);
     after(1s, [this] {
       here("cash").hide();
       (here("burned") + inScene("water")).show();

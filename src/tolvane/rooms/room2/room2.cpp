@@ -93,8 +93,8 @@ class CloseupRoom2_3 : public CloseupOf<2, 3> {
     here("btn").hide();
     mirrored("keyBrown").show();
     FXSounds::doPlay("Unlock");
-    after(1s, [] {
-      room().goBack();
+    after(1s, [back = room().stepBackFrom(*this)] {
+      back();
       inScene("keyBrown").hide();
       Room2::_instance->doorReady();
     });

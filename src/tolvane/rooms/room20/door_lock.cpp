@@ -64,12 +64,12 @@ class CloseupRoom20_4 : public CloseupOf<20, 4> {
     if (!rollers_.solved()) return child("key").tween({.rotation = KEY_AT_REST}, KEY_TURN);
     here("btn1", "btn2", "key").unhook();
     FXSounds::doPlay("Unlock");
-    after(1s, openTheDoor);
+    after(1s, [back = room().stepBackFrom(*this)] { openTheDoor(back); });
   }
 
-  static void openTheDoor() {
-    room().goBack();
-    room().goBack();
+  /// From here to the hub, and on to the scene.
+  static void openTheDoor(const Room::StepBack& back) {
+    back(2);
     Room::playDoorSound();
     fromAfar(room(), "doorOpen").show();
   }

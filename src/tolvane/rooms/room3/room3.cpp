@@ -124,7 +124,7 @@ struct CloseupRoom3_6 : CloseupOf<3, 6> {
       room().showExit();
       FXSounds::doPlay("Unlock");
       Room::playDoorSound();
-      room().goBackAfter(1s);
+      room().goBackAfter(1s, *this);
       after(1s, [this] { here("openDoor").show(); });
     });
   }

@@ -148,7 +148,7 @@ struct CloseupRoom4_7 : CloseupOf<4, 7> {
       room().showExit();
       FXSounds::doPlay("Unlock");
       Room::playDoorSound();
-      room().goBackAfter(1s);
+      room().goBackAfter(1s, *this);
     });
   }
 };

@@ -35,9 +35,9 @@ class CloseupRoom5_4 : public CloseupOf<5, 4> {
     onTap("btn", [this] { strike(); });
   }
 
-  static void openTheDoor() {
+  static void openTheDoor(const Room::StepBack& back) {
     Room::playDoorSound();
-    room().goBack();
+    back();
   }
 
  private:
@@ -54,7 +54,7 @@ class CloseupRoom5_4 : public CloseupOf<5, 4> {
     mirrored("handle2").show();
     inScene("bullies").hide();
     room().showExit();
-    after(1s, openTheDoor);
+    after(1s, [back = room().stepBackFrom(*this)] { openTheDoor(back); });
   }
 };
 

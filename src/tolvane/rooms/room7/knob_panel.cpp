@@ -49,12 +49,12 @@ void CloseupRoom7_4::puzzleComplete() {
   room().showExit();
   Room::playDoorSound();
   FXSounds::doPlay("Unlock");
-  after(1s, [this] { completeCloseup(); });
+  after(1s, [this, back = room().stepBackFrom(*this)] { completeCloseup(back); });
 }
 
-void CloseupRoom7_4::completeCloseup() {
+void CloseupRoom7_4::completeCloseup(const Room::StepBack& back) {
   puzzle_.hide();
-  if (visible()) room().goBack();  // The player may be in another close-up by now.
+  back();
 }
 
 }  // namespace tolvane::room7

@@ -31,7 +31,7 @@ class CloseupRoom7_4 : public CloseupOf<7, 4> {
   void pressKnob(int knob);
   void drawKnobs();
   void puzzleComplete();
-  void completeCloseup();
+  void completeCloseup(const Room::StepBack& back);
 
   View& puzzle_;
   Views knobs_;

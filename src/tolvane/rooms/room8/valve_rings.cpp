@@ -88,7 +88,7 @@ void CloseupRoom8_4::unlock() {
   here("greenLight", "puzzle/pieces/greenCenter").show();
   drawMiniature();
   FXSounds::doPlay("Buttons");
-  room().goBackAfter(0.5s);
+  room().goBackAfter(0.5s, *this);
 }
 
 void CloseupRoom8_4::openBox() {

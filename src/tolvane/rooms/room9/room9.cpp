@@ -155,9 +155,7 @@ class CloseupRoom9_5 : public CloseupOf<9, Room9::ELECTRIC_BOX> {
   void powerOn() {
     Room9::_instance->powerGate();
     FXSounds::doPlay("Lever");
-    after(1s, [this] {
-      if (visible()) room().goBack();
-    });
+    room().goBackAfter(1s, *this);
   }
 };
 
