@@ -87,19 +87,24 @@ std::string readStoreFile(int descriptor, std::string& text) {
   struct stat facts {};
   if (::fstat(descriptor, &facts) != 0) return lastError().message();
   if (!S_ISREG(facts.st_mode)) return "it is no regular file";
-  const std::string tooLarge = "it is larger than " + std::to_string(MOST_BYTES) + " bytes";
-  if (static_cast<std::size_t>(facts.st_size) > MOST_BYTES) return tooLarge;
+  const auto tooLarge = [] { return "it is larger than " + std::to_string(MOST_BYTES) + " bytes"; };
+  if (static_cast<std::size_t>(facts.st_size) > MOST_BYTES) return tooLarge();
 
-  text.resize(MOST_BYTES + 1);  // One more, to notice a file that grows as it is read.
+  // One byte more than it holds, to notice a file that grows as it is read.
+  text.resize(static_cast<std::size_t>(facts.st_size) + 1);
   std::size_t length = 0;
-  while (length < text.size()) {
+  for (;;) {
+    if (length == text.size()) {
+      if (length > MOST_BYTES) return tooLarge();
+      text.resize(std::min(2 * length, MOST_BYTES + 1));
+    }
     const ssize_t count = ::read(descriptor, text.data() + length, text.size() - length);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return lastError().message();
     if (count == 0) break;
     length += static_cast<std::size_t>(count);
   }
-  if (length > MOST_BYTES) return tooLarge;
+  if (length > MOST_BYTES) return tooLarge();
   text.resize(length);
   return {};
 }

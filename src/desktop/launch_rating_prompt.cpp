@@ -17,8 +17,7 @@ constexpr std::int64_t MOST = std::numeric_limits<std::int32_t>::max();
 std::int64_t numberAt(const nlohmann::json& record, const char* key, std::int64_t missing) {
   const auto value = record.find(key);
   if (value == record.end() || !value->is_number_integer()) return missing;
-  if (value->is_number_unsigned())
-    return std::min<std::uint64_t>(value->get<std::uint64_t>(), MOST);
+  if (value->is_number_unsigned() && value->get<std::uint64_t>() > MOST) return MOST;
   return std::min(value->get<std::int64_t>(), MOST);
 }
 
