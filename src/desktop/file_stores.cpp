@@ -75,9 +75,9 @@ void removeTemporaries(const fs::path& folder, std::string_view file) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    if (isTemporary(entry->path().filename().native(), file) && !entry->is_directory(error)) {
-      fs::remove(entry->path(), error);
-      error.clear();
+    std::error_code ignored;
+    if (isTemporary(entry->path().filename().native(), file) && !entry->is_directory(ignored)) {
+      fs::remove(entry->path(), ignored);
     }
   }
 }
@@ -215,7 +215,8 @@ void FileStores::removeLeftovers(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    if (entry->path().extension() != ".json" || !entry->is_symlink(error)) continue;
+    std::error_code ignored;
+    if (entry->path().extension() != ".json" || !entry->is_symlink(ignored)) continue;
     const fs::path real = realFile(entry->path());
     removeTemporaries(real.parent_path(), real.filename().native());
   }
