@@ -1,5 +1,10 @@
 #include "desktop/folders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -26,5 +31,21 @@ fs::path assetsFolder() {
 }
 
 fs::path userDataFolder() { return ownPath(SDL_GetPrefPath("", "quorlith"), "a data folder"); }
+
+FolderLock::FolderLock(const fs::path& folder) {
+  fs::create_directories(folder, fault_);
+  if (fault_) return;
+  // Read only, so that a lock file that this user may not write still serves. Not handed on to the
+  // programs that the game starts, such as a browser, which may outlive it.
+  descriptor_ = ::open((folder / "quorlith.lock").c_str(),
+                       O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+  if (descriptor_ < 0 || ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    fault_ = {errno, std::generic_category()};  // EWOULDBLOCK while another process holds it
+  }
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
 
 }  // namespace desktop

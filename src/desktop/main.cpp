@@ -7,9 +7,11 @@
 #include <random>
 
 #include "desktop/devices.h"
+#include "desktop/file_stores.h"
 #include "desktop/folders.h"
 #include "desktop/host.h"
 #include "desktop/window.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -28,10 +30,23 @@ std::string faultOfServer(const std::string& url) {
   return web ? "" : url + " does not begin with http:// or https://";
 }
 
-void play(desktop::Settings settings, bool fullscreen) {
+int play(desktop::Settings settings, bool fullscreen) {
+  if (settings.data.empty()) settings.data = desktop::userDataFolder();
+  // A second copy on the same saves would write its older progress over the first one's.
+  const desktop::FolderLock lock(settings.data);
+  if (lock.heldElsewhere()) {
+    std::cerr << "quorlith: the game is already running with its data in " << settings.data.string()
+              << '\n';
+    return EXIT_FAILURE;
+  }
+  if (lock.held()) {
+    desktop::FileStores::removeLeftovers(settings.data);
+  } else {
+    engine::log("Cannot lock " + settings.data.string() + ": " + lock.fault().message());
+  }
+
   desktop::Window window(TITLE, fullscreen);
   settings.assets = desktop::assetsFolder();
-  if (settings.data.empty()) settings.data = desktop::userDataFolder();
   if (settings.device == "desktop") {
     settings.screenWidth = window.screenSize().x;
     settings.screenHeight = window.screenSize().y;
@@ -42,6 +57,7 @@ void play(desktop::Settings settings, bool fullscreen) {
   desktop::Host host(settings);
   host.launch<tolvane::Main>();
   window.run(host);
+  return EXIT_SUCCESS;
 }
 
 int run(int argc, char** argv) {
@@ -71,8 +87,7 @@ int run(int argc, char** argv) {
   }
 
   settings.data = data;
-  play(settings, fullscreen);
-  return EXIT_SUCCESS;
+  return play(settings, fullscreen);
 }
 
 }  // namespace

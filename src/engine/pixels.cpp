@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <system_error>
+
 #include "engine/sdl.h"
 
 namespace engine {
@@ -32,7 +34,14 @@ std::optional<Pixels> Pixels::decode(std::string_view bytes) {
 }
 
 void Pixels::savePng(const std::filesystem::path& file) const {
-  if (IMG_SavePNG(sdl::surfaceOver(*this).get(), file.c_str()) != 0) {
+  SDL_RWops* const out = SDL_RWFromFile(file.c_str(), "wb");
+  if (out == nullptr) sdl::fail("cannot write " + file.string());
+  const bool encoded = IMG_SavePNG_RW(sdl::surfaceOver(*this).get(), out, 0) == 0;
+  // A full disk often refuses only the last bytes, which leave when the file is closed.
+  const bool closed = SDL_RWclose(out) == 0;
+  if (!encoded || !closed) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
     sdl::fail("cannot write " + file.string());
   }
 }

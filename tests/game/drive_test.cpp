@@ -12,7 +12,7 @@ using DriveTest = GameTest;
 TEST_F(DriveTest, ABadCommandIsRefusedAndChangesNothing) {
   for (const char* command :
        {"", "jump", "tap 1", "tap a b", "tap 1 2 3", "wait -1", "wait 1e99", "key home", "answer 0",
-        "release now", "shot", "shot /no/such/folder.png", "solve"}) {
+        "release now", "shot", "shot /no/such/folder.png", "shot /dev/full", "solve"}) {
     EXPECT_ANY_THROW(session().answer(command)) << command;
   }
   EXPECT_THAT(session().commands(), IsEmpty());

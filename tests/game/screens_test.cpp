@@ -168,6 +168,33 @@ TEST_F(ScreensTest, AFailedSaveIsLoggedAndThePlayGoesOn) {
   EXPECT_EQ(info().curChapter, 1);
 }
 
+TEST_F(ScreensTest, TheFilesAndKeysOnDiskStayAsPlayersSavesHaveThem) {
+  // A name or a key changed here loses every player's progress or settings.
+  restartWith(R"({"curChapter": 25, "pack1Level": 4, "pack2Level": 7, "music": 0, "effects": 0})");
+  EXPECT_EQ(
+      info(),
+      (GameInfo{
+          .curChapter = 21, .pack1Level = 4, .pack2Level = 7, .music = false, .effects = false}));
+  tap("MainMenu/optionsBtn");
+  tap("OptionsMenu/musicOffBtn");
+  wait(6s);  // The rating prompt counts the launch.
+
+  const std::pair<const char*, nlohmann::json> files[]{
+      {"Thrennic117.json",
+       R"({"saved": true, "curChapter": 21, "pack1Level": 4, "pack2Level": 7, "music": 1,
+           "effects": 0})"_json},
+      {"Quorlith3_zarn_so.json",
+       R"({"hands": 1, "isRated": false, "isAlreadyClickRatePromt": false,
+           "isAlreadyTrySequel": false, "isGetRewardByRate": false, "levels": 1,
+           "game_cur_level": 0, "game_cur_hints": -999})"_json},
+      {"air.com.zarn.apps.Quorlith3.rating.json", R"({"launches": 1})"_json},
+  };
+  for (const auto& [name, content] : files) {
+    std::ifstream file(data.path() / name);
+    EXPECT_EQ(nlohmann::json::parse(file, nullptr, false), content) << name;
+  }
+}
+
 TEST_F(ScreensTest, EffectsAndMusicAreSwitchedApartAndComeBackAsTheyWere) {
   tap("MainMenu/optionsBtn");
   tap("OptionsMenu/soundsBtn");

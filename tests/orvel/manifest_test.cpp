@@ -96,6 +96,7 @@ TEST_F(ManifestTest, WhatIsNoManifestCountsAsAFailureAndSparesTheCache) {
            {" "},
            {"{\"app_link\": \"\xFF\xFE\"}"},
            {"{\"hints_share\": 1e999}"},
+           {"{\"hints_share\": 1}" + std::string(1, '\0') + "<html>"},
            {"{\"app_link\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}"},
            {"{}" + std::string(3'000'000, ' ')}}) {
     SCOPED_TRACE(reply.body.substr(0, 30));

@@ -1,4 +1,6 @@
 // The root's start, its keys, its moves to the background, the rating prompt and analytics.
+#include <fstream>
+
 #include "orvel/framework_fixture.h"
 #include "orvel/movie_monitor.h"
 
@@ -135,6 +137,20 @@ TEST_F(RatingPromptTest, SpeaksTheInterfaceLanguageAndRemembersARefusal) {
   host->answer(2);
   EXPECT_FALSE(nextLaunchAsks());
   EXPECT_THAT(takeLinks(), IsEmpty());
+}
+
+TEST_F(RatingPromptTest, TheCountOfLaunchesStopsAtItsMaximumAndTheNextOneStillAsks) {
+  constexpr std::int64_t MOST = 2'147'483'647;
+  for (const char* record :
+       {R"({"launches": 2147483646})", R"({"launches": 2147483647, "askAtLaunch": 2147483647})",
+        R"({"launches": 2147483648, "askAtLaunch": 3})", R"({"launches": 18446744073709551615})"}) {
+    std::ofstream(settings.data / "air.app.rating.json") << record;
+    EXPECT_TRUE(nextLaunchAsks()) << record;
+    host->answer(1);
+    EXPECT_TRUE(nextLaunchAsks()) << record;
+    EXPECT_EQ(json::parse(std::ifstream(settings.data / "air.app.rating.json")),
+              json({{"launches", MOST}, {"askAtLaunch", MOST}}));
+  }
 }
 
 TEST_F(RootTest, StartsOneAnalyticsSessionWithThePlatformsKey) {

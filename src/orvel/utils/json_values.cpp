@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace orvel {
 namespace {
@@ -28,25 +26,20 @@ double numberIn(std::string_view text) {
   return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
 
-/// Walks with a list of its own, since the value may be too deep for the call stack.
-bool isTooDeep(const json& root) {
-  std::vector<std::pair<const json*, int>> open{{&root, 1}};
-  while (!open.empty()) {
-    const auto [value, depth] = open.back();
-    open.pop_back();
-    if (!value->is_structured()) continue;
-    if (depth > MAX_DEPTH) return true;
-    for (const json& member : *value) open.emplace_back(&member, depth + 1);
-  }
-  return false;
-}
-
 }  // namespace
 
 json parseUntrusted(const std::string& text) {
-  json value = json::parse(text);
-  if (isTooDeep(value)) throw std::runtime_error("the JSON text is nested too deeply");
-  return value;
+  // The parser takes a NUL byte for the end of the text, and would accept whatever comes before
+  // it. No JSON text holds one, not even inside a string.
+  if (text.find('\0') != std::string::npos) throw std::runtime_error("the text holds a NUL byte");
+  // Stops at the first value too deep, before it is built: a few kilobytes of brackets would
+  // otherwise take much memory, and overflow the call stack of whatever copies or prints them.
+  return json::parse(text, [](int depth, json::parse_event_t event, const json& /*parsed*/) {
+    const bool opens =
+        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (opens && depth >= MAX_DEPTH) throw std::runtime_error("the JSON text is nested too deeply");
+    return true;
+  });
 }
 
 bool toFlag(const json& value) {

@@ -6,7 +6,8 @@
 
 namespace orvel {
 
-/// Throws for a text that is not JSON, or that is nested too deeply to be copied or printed safely.
+/// Throws for a text that is not JSON in the whole of its length, or that is nested too deeply to
+/// be copied or printed safely.
 nlohmann::json parseUntrusted(const std::string& text);
 
 /// False for false, 0, the empty text and null; true for everything else.
