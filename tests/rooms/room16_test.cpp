@@ -40,6 +40,16 @@ TEST_F(Room16Test, TheWayBackFromTheHubsCloseupsLeadsThroughIt) {
   }
 }
 
+TEST_F(Room16Test, InTheCornerByTheDoorTheReaderOpensItsCloseupAndTheLockedDoorNothing) {
+  open(10);
+  sounds();
+  tapAt({140, 300});  // The middle of the door, well away from the reader
+  EXPECT_EQ(closeup(), 10);
+  EXPECT_THAT(sounds(), IsEmpty());
+  tapAt({287, 262});  // The reader on the wall beside it
+  EXPECT_EQ(closeup(), 9);
+}
+
 TEST_F(Room16Test, AMistakeOrAStepBackShufflesTheKeysWithTheirIcons) {
   open(3);
   tap("panelBtn");
