@@ -102,6 +102,25 @@ TEST_F(Room12Test, StraightTilesFitEitherWayAndTheSolvedBoardLocksLightsAndGives
   EXPECT_TRUE(inScene("knife"));
 }
 
+TEST_F(Room12Test, TheShaftSeenFromTheAisleShowsTheTilesAsTheyStand) {
+  open(5);
+  grantAndUse("ItemCrowbar12", "shaft");
+  const tolvane::Views board = CircuitPuzzle(view("puzzle")).tiles();
+  const tolvane::Views inScene = CircuitPuzzle(room().child("shaftCircuit")).tiles();
+  const auto standAlike = [&] {
+    for (int tile = 0; tile < board.size(); ++tile) {
+      if (quarterTurnsOf(board[tile].rotation()) != quarterTurnsOf(inScene[tile].rotation()))
+        return false;
+    }
+    return true;
+  };
+  EXPECT_TRUE(standAlike());
+  for (const char* tile : {"part_1_1", "part_3_4", "part_3_4", "part_6_6"}) {
+    tap(view("puzzle").child(tile));
+    EXPECT_TRUE(standAlike()) << tile;
+  }
+}
+
 TEST_F(Room12Test, TheKnobWantsTheCoinAndOpensASecondAfterItsLastPress) {
   open(3);
   tap("knobBtn");

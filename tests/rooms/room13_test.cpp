@@ -93,6 +93,33 @@ TEST_F(Room13Test, LinesToggleAndThoseThatDoNotFitGoAgain) {
   EXPECT_EQ(view("boxPuzzle/cont/stud1").tint().g, 1);
 }
 
+TEST_F(Room13Test, TheBoxOnTheTableAndInTheSceneShowsTheReedsWhereTheyLie) {
+  openBox();
+  const std::vector<View*> boxes{&view("boxClosed"), &room().child("boxClosed")};
+  const auto reeds = [](const View& box) {
+    std::vector<engine::Rect> found;
+    for (const auto& child : box.children())
+      if (child->name() == "line") found.push_back(child->bounds());
+    return found;
+  };
+  join(*this, {6, 7});
+  wait(0.3s);
+  join(*this, {3, 11});  // Across the first, so it goes again.
+  for (const View* box : boxes) EXPECT_EQ(reeds(*box).size(), 2);
+  wait(0.3s);
+  for (const View* box : boxes) {
+    const auto lying = reeds(*box);
+    ASSERT_EQ(lying.size(), 1);
+    const Point a = box->child("stud7").bounds().center();
+    const Point b = box->child("stud8").bounds().center();
+    EXPECT_NEAR(lying[0].center().x, (a.x + b.x) / 2, 0.1);
+    EXPECT_NEAR(lying[0].center().y, (a.y + b.y) / 2, 0.1);
+    EXPECT_NEAR(lying[0].width, distance(a, b), 0.5);
+  }
+  join(*this, {6, 7});
+  for (const View* box : boxes) EXPECT_THAT(reeds(*box), IsEmpty());
+}
+
 TEST_F(Room13Test, ACrossingLineNeverCountsAndTheBoxOpensOnce) {
   auto lines = mostLines(openBox());
   const Line last = lines.extract(lines.begin()).value();

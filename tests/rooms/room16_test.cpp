@@ -40,6 +40,16 @@ TEST_F(Room16Test, TheWayBackFromTheHubsCloseupsLeadsThroughIt) {
   }
 }
 
+TEST_F(Room16Test, InTheCornerByTheDoorTheReaderOpensItsCloseupAndTheLockedDoorNothing) {
+  open(10);
+  sounds();
+  tapAt({140, 300});  // The middle of the door, well away from the reader
+  EXPECT_EQ(closeup(), 10);
+  EXPECT_THAT(sounds(), IsEmpty());
+  tapAt({287, 262});  // The reader on the wall beside it
+  EXPECT_EQ(closeup(), 9);
+}
+
 TEST_F(Room16Test, AMistakeOrAStepBackShufflesTheKeysWithTheirIcons) {
   open(3);
   tap("panelBtn");
@@ -122,6 +132,25 @@ TEST_F(Room16Test, AMugPlacedBeforeTheCodeWaitsToBeFilled) {
   EXPECT_TRUE(room().closeup(10).child("fullGlass").visible());
   tap("glassBtn");
   EXPECT_THAT(items(), ElementsAre("ItemMugFull16"));
+}
+
+TEST_F(Room16Test, TheSolvedPictureShowsWholeUntilTheBoxOpens) {
+  grant("ItemMugFull16");
+  open(7);
+  use("ItemMugFull16", "fireBtn");
+  tap("puzzle");
+  // One shortest way from the board's start to its picture, as the numbers of the tiles moved.
+  for (const int tile :
+       {2, 9, 7,  6,  3, 15, 14, 8, 9, 2, 13, 7, 6, 3, 15, 11, 8,  12, 5,  9,  2, 13, 4,  2, 13, 6,
+        3, 8, 12, 13, 9, 5,  13, 9, 6, 3, 7,  4, 3, 7, 8,  12, 11, 14, 10, 13, 9, 10, 14, 15}) {
+    EXPECT_FALSE(view("panel/whole").visible());
+    tap(view("panel/buttons/b", tile));
+  }
+  EXPECT_TRUE(view("panel/whole").showing());
+  EXPECT_FALSE(view("box").visible());
+  wait(0.5s);
+  EXPECT_FALSE(view("panel").visible());
+  EXPECT_TRUE(view("box").visible() && view("card").visible());
 }
 
 TEST_F(Room16Test, OnlyATileBesideTheGapSlidesAndTheThumbnailFollows) {

@@ -1,5 +1,7 @@
 #include "play/solutions/room17.h"
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "game/game_test.h"
@@ -67,6 +69,20 @@ int closedLayouts(const std::vector<std::string>& kinds) {
   };
   place(place, 0);
   return static_cast<int>(found.size());
+}
+
+TEST_F(Room17Test, TheWholeCrowbarBesideTheTilesOpensTheFloor) {
+  // Points on the crowbar as it is drawn: its hooked end, its middle and its flat end.
+  const View& tiles = room().child("tiles");
+  for (const Point along : {Point{50, -12}, {44, -1}, {0, 0}, {-44, 2}}) {
+    SCOPED_TRACE(testing::Message() << along.x << ", " << along.y);
+    const double turn = 28 * std::numbers::pi / 180;
+    const Point onTiles{196 + 2.6 * (along.x * std::cos(turn) - along.y * std::sin(turn)),
+                        146 + 2.6 * (along.x * std::sin(turn) + along.y * std::cos(turn))};
+    tapAt(tiles.localToStage(onTiles));
+    ASSERT_EQ(closeup(), 1);
+    back();
+  }
 }
 
 TEST_F(Room17Test, TheFireStepsBackToTheSceneAndLeavesTheIngots) {

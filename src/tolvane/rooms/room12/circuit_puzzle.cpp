@@ -21,12 +21,13 @@ Views CircuitPuzzle::tiles() const {
   return all;
 }
 
-void CircuitPuzzle::init(Action puzzleDone) const {
+void CircuitPuzzle::init(Action puzzleDone, const CircuitPuzzle& copy) const {
   board_.show();
   hook(TurningTiles{.tiles = tiles(),
                     .sound = "Click",
                     .symmetry = symmetryOf,
                     .trigger = Trigger::Press,
+                    .copy = copy.tiles(),
                     .solved = [*this, puzzleDone = std::move(puzzleDone)] {
                       for (View* tile : tiles()) tile->setFrame(LIVE);
                       board_.after(1s, puzzleDone);

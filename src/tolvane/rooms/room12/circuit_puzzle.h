@@ -14,8 +14,9 @@ class CircuitPuzzle {
 
   /// Row by row.
   Views tiles() const;
-  /// Shows the board scrambled. `puzzleDone` runs a second after it is solved.
-  void init(Action puzzleDone) const;
+  /// Shows the board scrambled. `puzzleDone` runs a second after it is solved. The tiles of
+  /// `copy`, a smaller picture of the board, stand as the board's do.
+  void init(Action puzzleDone, const CircuitPuzzle& copy) const;
 
  private:
   View& board_;

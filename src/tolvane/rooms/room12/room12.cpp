@@ -99,7 +99,8 @@ class CloseupRoom12_5 : public CloseupOf<12, 5> {
   CloseupRoom12_5() {
     onUse("shaft", "ItemCrowbar12", [this] {
       mirrored("shaft").hide();
-      CircuitPuzzle(child("puzzle")).init([this] { puzzleDone(); });
+      CircuitPuzzle(child("puzzle"))
+          .init([this] { puzzleDone(); }, CircuitPuzzle(inScene("shaftCircuit")[0]));
       FXSounds::doPlay("HeavyIron");
     });
     pickUp("bullets", "ItemBullets12", {.from = Point{365, 235}});

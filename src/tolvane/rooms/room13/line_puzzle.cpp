@@ -1,8 +1,10 @@
 #include "tolvane/rooms/room13/line_puzzle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -15,6 +17,9 @@ constexpr double END_GAP = 10;
 constexpr double LINE_THICKNESS = 14;
 constexpr double NODE_CORE = 12;
 constexpr Color SELECTED{1, 2, 1};
+/// How thick a line is on a copy of the board, in the copy's units.
+constexpr double COPY_THICKNESS = 1.6;
+constexpr const char* LINE = "BoxPuzzleLine13";
 
 Rect around(Point centre, double width, double height) {
   return {centre.x - width / 2, centre.y - height / 2, width, height};
@@ -23,11 +28,12 @@ Rect around(Point centre, double width, double height) {
 /// Kept alive by the board's listener, which outlasts every delayed call of the board.
 class Drawing {
  public:
-  Drawing(View& board, Action solved)
+  Drawing(View& board, Action solved, Views copies)
       : board_(board),
         nodes_(nodesOf(board)),
         rules_(readPuzzle(board)),
-        solved_(std::move(solved)) {}
+        solved_(std::move(solved)),
+        copies_(std::move(copies)) {}
 
   void tapped(Point at) {
     const auto hit = std::ranges::find_if(
@@ -50,7 +56,7 @@ class Drawing {
  private:
   void draw(Line line) {
     const Rect area = rules_.boundsOf(line);
-    View& bar = board_.make("BoxPuzzleLine13");
+    View& bar = board_.make(LINE);
     bar.setName("line");
     bar.setTakesInput(false);
     bar.setScale(std::max(area.width, area.height) / bar.width(), 1);
@@ -59,6 +65,7 @@ class Drawing {
     bar.setDepth(1);
     bars_[line] = &bar;
     rules_.lines.insert(line);
+    copyLines();
 
     // A line that does not fit shows for a moment, so that the player sees why.
     bar.after(0.1s, [this, line] {
@@ -72,12 +79,36 @@ class Drawing {
   void erase(Line line) {
     rules_.lines.erase(line);
     bars_.extract(line).mapped()->remove();
+    copyLines();
+  }
+
+  /// Lays every line again on each copy, from the centre of one end's namesake to the other's.
+  void copyLines() {
+    for (View* copy : copies_) {
+      std::vector<View*> old;
+      for (const auto& child : copy->children())
+        if (child->name() == "line") old.push_back(child.get());
+      for (View* bar : old) bar->remove();
+      for (const Line line : rules_.lines) {
+        const Point a = copy->child(nodes_[line.from]->name()).bounds().center();
+        const Point b = copy->child(nodes_[line.to]->name()).bounds().center();
+        View& bar = copy->make(LINE);
+        bar.setName("line");
+        bar.setTakesInput(false);
+        const double length = distance(a, b);
+        bar.setScale(length / bar.localBounds().width, COPY_THICKNESS / bar.localBounds().height);
+        bar.setRotation(std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi);
+        bar.moveTo((a + b) * 0.5);
+        bar.setDepth(1);
+      }
+    }
   }
 
   View& board_;
   std::vector<View*> nodes_;
   LinePuzzle rules_;
   Action solved_;
+  Views copies_;
   std::map<Line, View*> bars_;
   std::optional<int> selected_;
 };
@@ -123,8 +154,8 @@ LinePuzzle readPuzzle(const View& board) {
   return puzzle;
 }
 
-void hookLinePuzzle(View& board, Action solved) {
-  const auto drawing = std::make_shared<Drawing>(board, std::move(solved));
+void hookLinePuzzle(View& board, Action solved, Views copies) {
+  const auto drawing = std::make_shared<Drawing>(board, std::move(solved), std::move(copies));
   board.onTap([&board, drawing](const PointerEvent& event) {
     drawing->tapped(board.stageToLocal(event.position));
   });

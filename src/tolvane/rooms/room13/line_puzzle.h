@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tolvane/engine_names.h"
+#include "tolvane/views.h"
 
 namespace tolvane::room13 {
 
@@ -41,7 +42,8 @@ std::vector<View*> nodesOf(const View& board);
 /// The empty puzzle that the artwork of `board` lays out.
 LinePuzzle readPuzzle(const View& board);
 
-/// Lets the player draw on `board`. `solved` runs once.
-void hookLinePuzzle(View& board, Action solved);
+/// Lets the player draw on `board`. `solved` runs once. Each of `copies`, a smaller picture of the
+/// board whose children are named as its nodes, shows the lines as they stand on the board.
+void hookLinePuzzle(View& board, Action solved, Views copies = {});
 
 }  // namespace tolvane::room13

@@ -26,7 +26,8 @@ class CloseupRoom13_1 : public CloseupOf<13, 1> {
     zoomIn("note2", "paper2");
     pickUp("wood1", "ItemWood113", {.from = quarterInto("wood1")});
     pickUp("wood2", "ItemWood213", {.from = quarterInto("wood2")});
-    hookLinePuzzle(child("boxPuzzle/cont"), [this] { openBox(); });
+    hookLinePuzzle(
+        child("boxPuzzle/cont"), [this] { openBox(); }, mirrored("boxClosed"));
     pickUp("boxPuzzle/knife", "ItemKnife13", {.then = [this] { mirrored("knife").hide(); }});
   }
 

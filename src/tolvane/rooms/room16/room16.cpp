@@ -130,8 +130,10 @@ class CloseupRoom16_7 : public ApartmentCloseup<7> {
     FXSounds::doPlay("HeavySlide");
   }
 
-  SlidePuzzle puzzle_{child("panel"), mirrored("puzzle"),
-                      [this] { after(0.5s, [this] { openBox(); }); }};
+  SlidePuzzle puzzle_{child("panel"), mirrored("puzzle"), [this] {
+                        here("panel/whole").show();
+                        after(0.5s, [this] { openBox(); });
+                      }};
 };
 
 // The water dispenser, whose lock can be read only through 3-D glasses.
