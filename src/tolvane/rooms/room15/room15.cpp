@@ -10,8 +10,8 @@ namespace tolvane::room15 {
 namespace {
 
 constexpr int CLOSEUPS = 9;
-/// Darkens the scene's loose things to match its unlit picture.
-constexpr Color MOONLIGHT = Color::rgb(0x7080C0);
+/// Darkens the scene's loose things as the unlit picture's night filter darkens white.
+constexpr Color MOONLIGHT = Color::rgb(0x4B71BA);
 
 class Room15 : public RoomOf<Room15, 15> {
  public:
