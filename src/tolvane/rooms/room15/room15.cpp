@@ -26,8 +26,11 @@ class Room15 : public RoomOf<Room15, 15> {
   void blowFuses() const {
     here("lightOff", "key", "closeup_btn_7").show();
     child("curtainsNoLight").setVisible(!child("curtainOff").visible());
-    for (View* thing : here("panel", "cardBar", "drinks", "glassDone", "bag", "bagOpen")) {
-      thing->setTint(MOONLIGHT);
+    for (View* thing : here("panel", "cardBar", "drinks", "bag")) thing->setTint(MOONLIGHT);
+    // The clues to dial have pictures of their own in the dark, which a tint cannot match.
+    for (View* thing : here("glassDone", "bagOpen")) {
+      thing->child("lit").hide();
+      thing->child("unlit").show();
     }
     for (const int number : {1, 2, 3, 4, 6, 8, 9}) {
       const Closeup& view = closeup(number);
