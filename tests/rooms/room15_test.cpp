@@ -264,6 +264,10 @@ TEST_F(Room15Test, TheCurtainsCanBeOpenedInTheDarkAndTheDoorNeedsBoth) {
   EXPECT_FALSE(canReach("closeup_btn_7"));
   blowFuses(*this);
   EXPECT_TRUE(inScene("lightOff") && inScene("curtainsNoLight") && inScene("key"));
+  for (const char* clue : {"bagOpen", "glassDone"}) {
+    EXPECT_TRUE(inScene(std::string(clue) + "/unlit") && !inScene(std::string(clue) + "/lit"))
+        << clue << " goes dark with the club";
+  }
   EXPECT_FALSE(canReach("closeup_btn_8"));
   open(7);
   tap("key");

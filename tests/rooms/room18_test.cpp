@@ -141,6 +141,7 @@ TEST_F(Room18Test, TheSearchMissesOnAZonesEdgesAndStartsOver) {
   for (const auto& [centre, level] : {std::pair{100.0, 1}, {101.0, 3}, {139.0, 3}, {140.0, 1}}) {
     TimingRun run{.cursor = {centre - 25, 0, 50, 1}, .curLevel = 2};
     run.zones[1] = {100, 0, 40, 1};
+    EXPECT_EQ(run.inBeam(), level == 3) << centre;
     run.press();
     EXPECT_EQ(run.curLevel, level) << centre;
     EXPECT_EQ(run.marks[1], level == 1 ? TimingRun::MISSED : TimingRun::PASSED);
@@ -164,8 +165,16 @@ TEST_F(Room18Test, TheSearchRunsOnInTheSceneWhereAnOverrunLosesIt) {
   dial("stage1/d", 1, "496173");
   EXPECT_EQ(tolvane::symbolOn(view("gpsPass/d2")), '9');
   EXPECT_TRUE(view("stage1/accepted").showing() && inScene("gpsPass/accepted"));
-  wait(3.3s);
+  // The satellite and the button light up exactly while a press would catch it.
+  const auto lit = [] {
+    return view("puzzle/dot/locked").showing() && view("puzzle/btn/ready").showing();
+  };
+  wait(1.5s);
+  EXPECT_FALSE(view("puzzle/dot/locked").showing() || view("puzzle/btn/ready").showing());
+  wait(1.8s);
+  EXPECT_TRUE(lit());
   tap("puzzle/btn");
+  EXPECT_FALSE(view("puzzle/dot/locked").showing());
   toScene();
   EXPECT_TRUE(inScene("gpsPuzzle/p2") && !inScene("gpsPuzzle/p1"));
   EXPECT_EQ(view("gpsPuzzle/c1").frame(), TimingRun::PASSED);

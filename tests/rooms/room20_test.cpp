@@ -3,6 +3,7 @@
 #include "game/game_test.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
+#include "tolvane/rooms/room20/sliding_safe.h"
 #include "tolvane/ui/intro_screen.h"
 #include "tolvane/ui/screens.h"
 
@@ -175,6 +176,26 @@ TEST_F(Room20Test, ThePiecesStopAtWallsAndEachOtherAndSnapToTheNearestCell) {
   EXPECT_EQ(safeSolution().size(), 31U);
   fetchLastPill(*this);
   EXPECT_TRUE(holds("ItemPill204") && inScene("doorDone") && view("doorDone").visible());
+}
+
+TEST_F(Room20Test, TheChestInTheBoxRoomShowsThePiecesWhereTheyWereLeft) {
+  emptySuitcase(*this);
+  reachChest(*this);
+  const auto miniaturesAgree = [] {
+    for (int number = 1; number <= tolvane::room20::SafeBoard::PIECES; ++number) {
+      const Point at = piece(number).position();
+      for (const char* chest : {"camera1/pieces/item", "rightDoorOpen/pieces/item"}) {
+        if (view(chest, number).position() != at) return false;
+      }
+    }
+    return true;
+  };
+  const Point blueAtStart = view("camera1/pieces/item7").position();
+  for (int i = 0; i < 5; ++i) drag(piece(safeSolution()[i].item), safeSolution()[i].legs);
+  EXPECT_NE(view("camera1/pieces/item7").position(), blueAtStart);
+  EXPECT_TRUE(miniaturesAgree());
+  tap("camera2/puzzle/resetBtn");
+  EXPECT_TRUE(miniaturesAgree());
 }
 
 TEST_F(Room20Test, AKnobMayLieHalfATurnFromItsTarget) {

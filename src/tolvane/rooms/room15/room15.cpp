@@ -10,8 +10,8 @@ namespace tolvane::room15 {
 namespace {
 
 constexpr int CLOSEUPS = 9;
-/// Darkens the scene's loose things to match its unlit picture.
-constexpr Color MOONLIGHT = Color::rgb(0x7080C0);
+/// Darkens the scene's loose things as the unlit picture's night filter darkens white.
+constexpr Color MOONLIGHT = Color::rgb(0x4B71BA);
 
 class Room15 : public RoomOf<Room15, 15> {
  public:
@@ -26,8 +26,11 @@ class Room15 : public RoomOf<Room15, 15> {
   void blowFuses() const {
     here("lightOff", "key", "closeup_btn_7").show();
     child("curtainsNoLight").setVisible(!child("curtainOff").visible());
-    for (View* thing : here("panel", "cardBar", "drinks", "glassDone", "bag", "bagOpen")) {
-      thing->setTint(MOONLIGHT);
+    for (View* thing : here("panel", "cardBar", "drinks", "bag")) thing->setTint(MOONLIGHT);
+    // The clues to dial have pictures of their own in the dark, which a tint cannot match.
+    for (View* thing : here("glassDone", "bagOpen")) {
+      thing->child("lit").hide();
+      thing->child("unlit").show();
     }
     for (const int number : {1, 2, 3, 4, 6, 8, 9}) {
       const Closeup& view = closeup(number);

@@ -12,10 +12,14 @@ void TimingRun::advance(Seconds time) {
   if (cursor.x > END) miss();
 }
 
-void TimingRun::press() {
+bool TimingRun::inBeam() const {
   const Rect& zone = zones.at(curLevel - 1);
   const double centre = cursor.center().x;
-  if (centre <= zone.x || centre >= zone.right()) return miss();
+  return centre > zone.x && centre < zone.right();
+}
+
+void TimingRun::press() {
+  if (!inBeam()) return miss();
   marks[curLevel - 1] = PASSED;
   if (completed()) return;
   ++curLevel;
@@ -59,8 +63,10 @@ void TimingBar::onCursorClick() {
 }
 
 void TimingBar::draw() const {
+  btn_.child("ready").setVisible(run_.inBeam());
   for (const View* screen : screens_) {
     screen->child("dot").setX(run_.cursor.x);
+    screen->child("dot/locked").setVisible(run_.inBeam());
     for (int level = 1; level <= TimingRun::LEVELS; ++level) {
       screen->child("p", level).setVisible(level == run_.curLevel);
       screen->child("c", level).setFrame(run_.marks[level - 1]);

@@ -22,6 +22,8 @@ struct TimingRun {
   std::array<Mark, LEVELS> marks{NEUTRAL, NEUTRAL, NEUTRAL, NEUTRAL};
 
   void advance(Seconds time);
+  /// Whether a press now would catch the cursor: its centre lies strictly inside the current zone.
+  bool inBeam() const;
   void press();
   bool completed() const { return marks.back() == PASSED; }
 
@@ -31,7 +33,8 @@ struct TimingRun {
 
 class TimingBar {
  public:
-  /// Both screens hold "dot", "p1" to "p4" and "c1" to "c4"; the first has "btn" too.
+  /// Both screens hold "dot" (with "dot/locked", lit while a press would catch it), "p1" to "p4"
+  /// and "c1" to "c4"; the first has "btn" too, with "btn/ready", lit at the same time.
   /// `completed` runs once.
   TimingBar(View& screen, View& miniature, Action completed);
   TimingBar(const TimingBar&) = delete;

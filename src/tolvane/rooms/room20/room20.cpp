@@ -139,7 +139,9 @@ class CloseupRoom20_6 : public CloseupOf<20, 6> {
     FXSounds::doPlay("WoodStump");
   }
 
-  SafePuzzle safe_{child("camera2/puzzle"), [this] { openSafe(); }};
+  SafePuzzle safe_{child("camera2/puzzle"),
+                   here("camera1/pieces") + inScene("rightDoorOpen/pieces"),
+                   [this] { openSafe(); }};
 };
 
 // The case of keepsakes, three of which lie as the box's knobs must.

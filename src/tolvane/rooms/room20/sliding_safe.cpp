@@ -63,7 +63,8 @@ Point SafeBoard::slide(int piece, Point corner, Point by) const {
   return corner;
 }
 
-SafePuzzle::SafePuzzle(View& panel, Action opened) : panel_(panel), opened_(std::move(opened)) {
+SafePuzzle::SafePuzzle(View& panel, Views miniatures, Action opened)
+    : panel_(panel), miniatures_(std::move(miniatures)), opened_(std::move(opened)) {
   showBoard();
   for (int piece = 0; piece < SafeBoard::PIECES; ++piece) {
     View& view = item(piece);
@@ -91,7 +92,9 @@ void SafePuzzle::drop(int piece) {
 
 void SafePuzzle::showBoard() const {
   for (int piece = 0; piece < SafeBoard::PIECES; ++piece) {
-    item(piece).moveTo(SafeBoard::GRID.cornerOf(board_.itemPosition[piece]));
+    const Point corner = SafeBoard::GRID.cornerOf(board_.itemPosition[piece]);
+    item(piece).moveTo(corner);
+    for (View* chest : miniatures_) chest->child("item", piece + 1).moveTo(corner);
   }
 }
 

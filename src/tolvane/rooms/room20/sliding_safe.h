@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tolvane/puzzles/grid.h"
+#include "tolvane/views.h"
 
 namespace tolvane::room20 {
 
@@ -27,10 +28,11 @@ struct SafeBoard {
   auto operator<=>(const SafeBoard&) const = default;
 };
 
-/// Works the pieces and the reset button of `panel`.
+/// Works the pieces and the reset button of `panel`. The chest drawn smaller elsewhere, in each of
+/// `miniatures` (views that hold the same "item" pieces), shows the pieces where they were left.
 class SafePuzzle {
  public:
-  SafePuzzle(View& panel, Action opened);
+  SafePuzzle(View& panel, Views miniatures, Action opened);
   SafePuzzle(const SafePuzzle&) = delete;
   SafePuzzle& operator=(const SafePuzzle&) = delete;
 
@@ -40,6 +42,7 @@ class SafePuzzle {
   void showBoard() const;
 
   View& panel_;
+  Views miniatures_;
   Action opened_;
   SafeBoard board_;
 };
