@@ -31,7 +31,6 @@ start() {
     >"$work/game.log" 2>&1 &
   game=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quorlith')
-  sleep 8 # The splash, then the menu's fade.
 }
 
 size() { xdotool getwindowgeometry "$window" | awk -F'[ x]+' '/Geometry/ {print $3, $4}'; }
@@ -62,7 +61,6 @@ tap() {
     x=$2 y=$3
   fi
   xdotool mousemove --window "$window" "$x" "$y" click 1
-  sleep 3
 }
 
 shoot() { import -window "$window" "$work/$1.png"; }
@@ -74,13 +72,28 @@ distance() {
   { compare -metric RMSE "$work/stage.png" "$work/$2.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/'
 }
 
+# Whether the shot of that name, taken now, shows the first of drive's pictures and not the second.
 shows() {
   local shot=$1 expected=$2 other=$3
-  local near far
+  shoot "$shot"
   near=$(distance "$shot" "$expected")
   far=$(distance "$shot" "$other")
-  awk -v near="$near" -v far="$far" 'BEGIN {exit !(near < 0.08 && near < far / 2)}' ||
-    fail "$shot does not show the $expected: distance $near to it and $far to the $other"
+  awk -v near="$near" -v far="$far" 'BEGIN {exit !(near < 0.08 && near < far / 2)}'
+}
+
+# Waits for the window to show the first of drive's pictures, as a slow machine may make it wait.
+awaits() {
+  for _ in $(seq 60); do
+    shows "$@" && { sleep 1; return; }
+    sleep 1
+  done
+  fail "$1 does not show the $2: distance $near to it and $far to the $3"
+}
+
+# Shows the first picture still, some time after a tap that should have changed nothing.
+stays() {
+  sleep 3
+  shows "$@" || fail "$1 shows the $2 no more: distance $near to it and $far to the $3"
 }
 
 # The brightest channel in a part of a shot given as WIDTHxHEIGHT+X+Y, from 0 to 1.
@@ -103,55 +116,46 @@ case $case in
 first)
   start
   has_size 1440 810
-  shoot menu-first
-  shows menu-first menu chapters
+  awaits menu-first menu chapters
   ;;
 tall)
   start
   resize 1440 1080
-  shoot menu-tall
+  awaits menu-tall menu chapters
   bars menu-tall 1440x130+0+0 1440x130+0+950
-  shows menu-tall menu chapters
   tap "${play[@]}"
-  shoot chapters-tall
-  shows chapters-tall chapters menu
+  awaits chapters-tall chapters menu
   ;;
 wide)
   start
   resize 1920 823
-  shoot menu-wide
+  awaits menu-wide menu chapters
   bars menu-wide 220x823+0+0 220x823+1700+0
-  shows menu-wide menu chapters
   # Stretched over the window, the stage would have its Play button under this point of the bar.
   tap --window 1800 544
-  shoot menu-wide-tapped
-  shows menu-wide-tapped menu chapters
+  stays menu-wide-tapped menu chapters
   tap "${play[@]}"
-  shoot chapters-wide
-  shows chapters-wide chapters menu
+  awaits chapters-wide chapters menu
   ;;
 fullscreen)
   start --fullscreen
   has_size 1920 1080
-  shoot menu-fullscreen
-  shows menu-fullscreen menu chapters
+  awaits menu-fullscreen menu chapters
   tap "${play[@]}"
-  shoot chapters-fullscreen
-  shows chapters-fullscreen chapters menu
+  awaits chapters-fullscreen chapters menu
   # SDL still takes the window for a full screen one; the picture follows its real size all the same.
   resize 1440 1080
-  shoot chapters-resized
+  awaits chapters-resized chapters menu
   bars chapters-resized 1440x130+0+0 1440x130+0+950
-  shows chapters-resized chapters menu
   ;;
 huge)
   start
+  awaits menu-first menu chapters
   resize 32767 32767
   kill -0 "$game" 2>/dev/null || fail "the game ended: $(tail -3 "$work/game.log")"
   has_size 7680 4320
   resize 1280 720
-  shoot menu-huge
-  shows menu-huge menu chapters
+  awaits menu-huge menu chapters
   ;;
 *) fail "no such case" ;;
 esac
