@@ -87,6 +87,11 @@ std::vector<SDL_Vertex> trianglesOf(const Sprite& sprite, const Transform& toTar
   return vertices;
 }
 
+SDL_Rect toSdl(const Rect& rect) {
+  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+          static_cast<int>(rect.height)};
+}
+
 bool hidesWhatIsBeneath(const Sprite& sprite) {
   const auto upright = [](const Quad& q) { return q[0].y == q[1].y && q[1].x == q[2].x; };
   return sprite.picture->opaque() && sprite.color.a >= 1 && sprite.transform.keepsAxes() &&
@@ -144,8 +149,18 @@ struct Renderer::Texture {
   std::uint64_t lastDrawn = 0;
 };
 
-Renderer::Renderer(SDL_Renderer& target)
-    : target_(target), premultiplied_(SDL_SetRenderDrawBlendMode(&target, OVER) == 0) {
+Rect placeOfStage(int width, int height) {
+  const double scale = std::min(width / Stage::WIDTH, height / Stage::HEIGHT);
+  const double placedWidth = std::round(Stage::WIDTH * scale);
+  const double placedHeight = std::round(Stage::HEIGHT * scale);
+  return {std::floor((width - placedWidth) / 2), std::floor((height - placedHeight) / 2),
+          placedWidth, placedHeight};
+}
+
+Renderer::Renderer(SDL_Renderer& target, double largestResolution)
+    : target_(target),
+      largestResolution_(largestResolution),
+      premultiplied_(SDL_SetRenderDrawBlendMode(&target, OVER) == 0) {
   SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
 }
 
@@ -157,14 +172,47 @@ bool Renderer::draw(const Stage& stage) {
   for (const Sprite* sprite : visibleSprites(all, Stage::AREA)) frame.sprites.push_back(*sprite);
   if (frame.sprites == lastFrame_) return false;
   ++frame_;
-  replay(frame);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&target_, &width, &height);
+  const Rect place = placeOfStage(width, height);
+  if (place.width < width || place.height < height) {
+    SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&target_);
+  }
+  if (place.width > Stage::WIDTH * largestResolution_) {
+    drawLarge(frame, place);
+  } else {
+    large_.reset();
+    paint(frame, place);
+  }
   lastFrame_ = std::move(frame.sprites);
   releaseTextures();
   return true;
 }
 
+void Renderer::drawLarge(const Picture::Recording& frame, const Rect& place) {
+  const int width = static_cast<int>(std::lround(Stage::WIDTH * largestResolution_));
+  const int height = static_cast<int>(std::lround(Stage::HEIGHT * largestResolution_));
+  if (!large_) {
+    large_ = std::make_unique<Texture>();
+    large_->handle = sdl::own(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, width, height),
+                              "make a texture");
+    SDL_SetTextureScaleMode(large_->handle.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(large_->handle.get(), SDL_BLENDMODE_NONE);
+  }
+  {
+    const Redirection redirection(target_, *large_->handle);
+    replay(frame);
+  }
+  const SDL_Rect to = toSdl(place);
+  SDL_RenderCopy(&target_, large_->handle.get(), nullptr, &to);
+}
+
 void Renderer::forgetTextures() {
   textures_.clear();
+  large_.reset();
   textureBytes_ = 0;
   invalidate();
 }
@@ -180,19 +228,27 @@ bool Renderer::warmUp(Stage& stage) {
 }
 
 void Renderer::replay(const Picture::Recording& recording) {
-  const auto sprites = visibleSprites(recording.sprites, recording.area);
-  for (const Sprite* sprite : sprites) textureFor(sprite->picture);
-
-  const Color background = recording.background;
-  SDL_SetRenderDrawColor(&target_, toByte(background.r), toByte(background.g), toByte(background.b),
-                         toByte(background.a));
-  SDL_RenderClear(&target_);
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&target_, &width, &height);
+  paint(recording, {0, 0, static_cast<double>(width), static_cast<double>(height)});
+}
+
+void Renderer::paint(const Picture::Recording& recording, const Rect& place) {
+  const auto sprites = visibleSprites(recording.sprites, recording.area);
+  for (const Sprite* sprite : sprites) textureFor(sprite->picture);
+
+  // The viewport also keeps what reaches beyond the recorded area off the rest of the target.
+  const SDL_Rect viewport = toSdl(place);
+  SDL_RenderSetViewport(&target_, &viewport);
+  const Color background = recording.background;
+  SDL_SetRenderDrawColor(&target_, toByte(background.r), toByte(background.g), toByte(background.b),
+                         toByte(background.a));
+  SDL_RenderFillRect(&target_, nullptr);
   const Transform toTarget =
-      Transform::scaling(width, height) * Transform::onto(recording.area).inverse();
+      Transform::scaling(place.width, place.height) * Transform::onto(recording.area).inverse();
   for (const Sprite* sprite : sprites) drawSprite(*sprite, toTarget);
+  SDL_RenderSetViewport(&target_, nullptr);
 }
 
 Pixels Renderer::capture(const Picture& recorded) {
@@ -285,17 +341,17 @@ struct Offscreen::Device {
   sdl::Handle<SDL_Renderer> target;
   Renderer renderer;
 
-  Device(int width, int height)
+  Device(int width, int height, double largestResolution)
       : window(sdl::own(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN),
                         "make a surface")),
         target(sdl::own(SDL_CreateRenderer(window.get(), -1, 0), "make a renderer")),
-        renderer(*target) {}
+        renderer(*target, largestResolution) {}
 };
 
-Offscreen::Offscreen(int width, int height) {
+Offscreen::Offscreen(int width, int height, double largestResolution) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  device_ = std::make_unique<Device>(width, height);
+  device_ = std::make_unique<Device>(width, height, largestResolution);
 }
 
 Offscreen::~Offscreen() = default;
@@ -306,6 +362,16 @@ void Offscreen::finish() {
   const SDL_Rect corner{0, 0, 1, 1};
   std::uint32_t pixel = 0;
   SDL_RenderReadPixels(device_->target.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
+Pixels Offscreen::read() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(device_->target.get(), &width, &height);
+  Pixels pixels(width, height);
+  SDL_RenderReadPixels(device_->target.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
+                       width * 4);
+  return pixels;
 }
 
 Pixels Offscreen::shoot(const Stage& stage, double resolution) {

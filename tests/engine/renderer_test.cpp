@@ -68,6 +68,43 @@ TEST_F(RendererTest, DrawsOnlyChangesAndDecodesOnlyWhatIsSeenOrExpected) {
   EXPECT_EQ(renderer.textureBytes(), 0);
 }
 
+TEST_F(RendererTest, TheStageKeepsItsProportionsBetweenPlainBarsAlsoWhenDrawnSmallerAndStretched) {
+  // Red over the stage's top left, white over the rest, and both reaching far beyond its edges.
+  View& art = show(R"svg(<rect width="100" height="100" fill="#fff"/>
+                         <rect width="50" height="50" fill="#f01010"/>)svg");
+  art.moveTo({-100, -100});
+  art.setScale(12, 12);
+  constexpr std::uint32_t BAR = 0;
+  constexpr std::uint32_t RED = 0xE00000;
+  constexpr std::uint32_t WHITE = 0xE0E0E0;
+  struct Sample {
+    int x, y;
+    std::uint32_t color;
+  };
+  struct Case {
+    int width, height;
+    std::vector<Sample> samples;
+  };
+  // The stage is 96 x 54 pixels in both: between bars of 48 on the left and right of the first,
+  // and of 9 above and below in the second.
+  const std::vector<Case> cases{
+      {192, 54, {{20, 27, BAR}, {60, 20, RED}, {120, 20, WHITE}, {170, 27, BAR}}},
+      {96, 72, {{48, 4, BAR}, {20, 20, RED}, {80, 60, WHITE}, {48, 68, BAR}}},
+  };
+  for (const double largest : {Renderer::LARGEST_RESOLUTION, 0.05}) {
+    for (const Case& window : cases) {
+      Offscreen target(window.width, window.height, largest);
+      ASSERT_TRUE(target.renderer().draw(Engine::stage()));
+      const Pixels pixels = target.read();
+      for (const Sample& sample : window.samples) {
+        EXPECT_EQ(pixels.at(sample.x, sample.y) & 0xE0E0E0, sample.color)
+            << "at (" << sample.x << ", " << sample.y << ") of " << window.width << " x "
+            << window.height << ", drawn at most at " << largest << " pixels a unit";
+      }
+    }
+  }
+}
+
 TEST(VisibleSprites, LeavesOutOnlyWhatAnOpaquePictureCoversToWithinARoundingError) {
   const auto sprite = [](bool opaque, const Rect& place) {
     return Sprite{std::make_shared<Picture>(4, 4, opaque, [] { return Pixels(4, 4); }),

@@ -25,6 +25,11 @@ class GameFrameworkTest : public GameTest {
   }
 
   std::vector<std::string> links() { return session().takeLinks(); }
+  /// Requests that reached an ad network, since the run began.
+  auto interstitialRequests() const {
+    return std::ranges::count_if(
+        log, [](const std::string& line) { return line.ends_with("]\tshowInterstitial "); });
+  }
   static const View* ad(const std::string& symbol) {
     return Engine::stage().overlay().find("ads/" + symbol);
   }
@@ -80,10 +85,7 @@ TEST_F(GameFrameworkTest, AWinAndLeavingTheGameEachBringAnInterstitial) {
 }
 
 TEST_F(GameFrameworkTest, TheInterstitialCountsTheWinsOfTheWholeRunAcrossGames) {
-  const auto requests = [this] {
-    return std::ranges::count_if(
-        log, [](const std::string& line) { return line.ends_with("]\tshowInterstitial "); });
-  };
+  const auto requests = [this] { return interstitialRequests(); };
   enterOnPhone(2, {{"interstitial_frequency", 2}});
   const auto atStart = requests();
   room().roomReady();
@@ -97,12 +99,44 @@ TEST_F(GameFrameworkTest, TheInterstitialCountsTheWinsOfTheWholeRunAcrossGames) 
   EXPECT_EQ(requests(), atStart + 1) << "the second, in another game";
 }
 
+TEST_F(GameFrameworkTest, TheWinAsksForAnInterstitialOneAndAHalfSecondsLater) {
+  enterOnPhone(2);
+  const auto before = interstitialRequests();
+  room().roomReady();
+  wait(1.45s);
+  EXPECT_EQ(interstitialRequests(), before);
+  wait(0.1s);
+  EXPECT_EQ(interstitialRequests(), before + 1);
+}
+
 TEST_F(GameFrameworkTest, OnlyEveryFifthRoomsWinBringsThePromotion) {
   for (const int number : {4, 5}) {
     enterOnPhone(number, {{"is_show_promotion_on_gameing", true}});
     room().roomReady();
     EXPECT_EQ(session().host().alert().has_value(), number == 5);
   }
+
+  // All twenty in one run, and then rooms 5 and 20 once more: a replay asks again.
+  enterOnPhone(1, {{"is_show_promotion_on_gameing", true}});
+  std::vector<int> promoted;
+  const auto win = [&](int number) {
+    ASSERT_EQ(room().roomId(), number);
+    room().roomReady();
+    if (const auto alert = session().host().alert()) {
+      EXPECT_EQ(alert->title, "Try Our New Game !") << "room " << number;
+      promoted.push_back(number);
+      session().host().answer(0);
+    }
+    wait(1s);
+  };
+  for (int number = 1; number <= 20; ++number) win(number);
+  while (session().host().alert()) session().host().key(engine::Key::Back);  // The share sheet.
+  for (const int number : {5, 20}) {
+    tolvane::Main::_instance->gotoGame();
+    tolvane::Main::_instance->game->gotoRoom(number);
+    win(number);
+  }
+  EXPECT_THAT(promoted, ElementsAre(5, 10, 15, 20, 5, 20));
 }
 
 TEST_F(GameFrameworkTest, TheVideoButtonLiesAboveTheRoomAndLeadsToTheWalkthrough) {

@@ -72,7 +72,9 @@ TEST_F(Room14Test, AWrongLightLosesOnlyItsRoundAndTapsDuringTheShowAreIgnored) {
   for (const int light : lights) tap(view("light", light));
   EXPECT_EQ(view("arrow").rotation(), 165);
 
-  winRound(*this);
+  const std::vector<int> again = watchLights(*this);
+  EXPECT_EQ(again.size(), 5) << "the round won before still counts";
+  for (const int light : again) tap(view("light", light));
   wait(1s);
   EXPECT_EQ(view("arrow").rotation(), -120);
   EXPECT_FALSE(inScene("lights"));

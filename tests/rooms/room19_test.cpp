@@ -118,6 +118,22 @@ TEST_F(Room19Test, TheCarStopsAtAWallAndWaitsWhileThePanelIsAway) {
   EXPECT_FALSE(inScene("carControls"));
 }
 
+TEST_F(Room19Test, TheLeftButtonTurnsTheCarToItsOwnLeft) {
+  takeControl(*this);
+  select("ItemControl19");
+  const View& car = view("carControls/car");
+  tap("carControls/forward");
+  EXPECT_EQ(car.position(), Point(562, 155)) << "a cell south of the start";
+  tap("carControls/left");
+  EXPECT_EQ(car.rotation(), -90) << "east";
+  tap("carControls/forward");
+  EXPECT_EQ(car.position(), Point(605, 155)) << "a cell east";
+  for (const double heading : {180, 90, 0}) {  // North, west and south again.
+    tap("carControls/left");
+    EXPECT_EQ(car.rotation(), heading);
+  }
+}
+
 TEST_F(Room19Test, LeavingWrongStockingsEmptiesThemAndGivesTheSweetsBackOnce) {
   takeControl(*this);
   fetchCandy(*this);

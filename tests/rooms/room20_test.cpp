@@ -198,6 +198,23 @@ TEST_F(Room20Test, TheChestInTheBoxRoomShowsThePiecesWhereTheyWereLeft) {
   EXPECT_TRUE(miniaturesAgree());
 }
 
+TEST_F(Room20Test, TheHeartOpensTheChestOnlyWhenItFillsThePocket) {
+  emptySuitcase(*this);
+  reachChest(*this);
+  const auto& slides = safeSolution();
+  for (std::size_t i = 0; i + 1 < slides.size(); ++i) drag(piece(slides[i].item), slides[i].legs);
+  ASSERT_EQ(slides.back().item, 3);
+  ASSERT_EQ(piece(3).position(), Point(466, 161)) << "over the pocket, at the top";
+
+  drag(piece(3), {{0, 180}});
+  EXPECT_EQ(piece(3).position(), Point(466, 341)) << "half in the corridor, half in the pocket";
+  wait(1.1s);
+  EXPECT_FALSE(canReach("camera2/screwdriver"));
+  drag(piece(3), {{0, 60}});
+  wait(1.1s);
+  EXPECT_TRUE(canReach("camera2/screwdriver"));
+}
+
 TEST_F(Room20Test, AKnobMayLieHalfATurnFromItsTarget) {
   emptySuitcase(*this);
   reachChest(*this);
@@ -230,6 +247,8 @@ TEST_F(Room20Test, TheLockSleepsUntilTheFifthPillAndTurnsAWrongCodeBack) {
 
   use("ItemPill203", "btn");
   EXPECT_TRUE(view("doorDone").visible());
+  EXPECT_EQ(view("btn1/stripe").y(), 0) << "digit 0";
+  EXPECT_EQ(view("btn2/stripe").y(), 0);
   tap("btn1", 19);
   tap("key");
   wait(0.9s);

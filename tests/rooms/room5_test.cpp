@@ -41,6 +41,23 @@ TEST_F(Room5Test, APointCountsByItsAngleAlone) {
     EXPECT_EQ(Darts::sectorNums.at(Darts::sectorAt(point)), value) << point.x << ", " << point.y;
 }
 
+TEST_F(Room5Test, EverySectorScoresTheNumberOnItsRim) {
+  // Clockwise from 12 o'clock, as the board is drawn.
+  constexpr std::array<int, 16> RIM{11, 17, 13, 1, 4, 15, 7, 20, 5, 12, 8, 10, 14, 19, 2, 9};
+  open(7);
+  int score = 0;
+  for (int sector = 0; sector < 16; ++sector) {
+    if (sector % Darts::PER_SERIES == 0 && sector > 0) {
+      tapAt(BULL + Point{0, -212});  // A tap after the third dart only clears the board.
+      score = 0;
+    }
+    const double middle = engine::toRadians(22.5 * (sector + 0.5));
+    tapAt(BULL + Point{212 * std::sin(middle), -212 * std::cos(middle)});
+    score += RIM.at(sector);
+    EXPECT_EQ(slate().first, std::to_string(score)) << "sector " << sector;
+  }
+}
+
 TEST_F(Room5Test, AMissedSeriesTurnsRedAndTheNextTapOnlyClearsIt) {
   open(7);
   sounds();
