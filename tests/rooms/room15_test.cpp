@@ -285,6 +285,42 @@ TEST_F(Room15Test, TheCurtainsCanBeOpenedInTheDarkAndTheDoorNeedsBoth) {
   EXPECT_FALSE(canReach("closeup_btn_6") || canReach("closeup_btn_8"));
 }
 
+/// Whether a thing is drawn dark: tinted, itself or through what holds it, or showing its unlit
+/// picture in place of the lit one.
+bool inTheDark(const View& thing) {
+  if (const View* unlit = thing.find("unlit")) {
+    return unlit->visible() && !thing.child("lit").visible();
+  }
+  for (const View* holder = &thing; holder != nullptr; holder = holder->parent()) {
+    if (holder->tint() != engine::Color{}) return true;
+  }
+  return false;
+}
+
+TEST_F(Room15Test, InTheCloseupsWhatLiesBeneathTheLampsGoesDarkWithTheClub) {
+  open(4);
+  pour(*this, {"red", "blue", "white"});
+  wait(1.1s);
+  openBag(*this);
+  blowFuses(*this);
+  for (const int number : {1, 2, 3, 4, 6, 8, 9}) {
+    const View& closeup = room().closeup(number);
+    // The club's own dark picture lies beneath, and what shines by itself lies over the darkness.
+    for (const auto& thing : closeup.children()) {
+      if (thing->name() == "light") break;
+      if (thing->name() == "hallOff" || !thing->visible()) continue;
+      EXPECT_TRUE(inTheDark(*thing)) << "in close-up " << number << ", "
+                                     << (thing->name().empty() ? "a layer" : thing->name());
+    }
+  }
+  EXPECT_TRUE(inTheDark(room().closeup(4).child("glassDone")) &&
+              inTheDark(room().closeup(9).child("open")))
+      << "the cocktail and the open bag have pictures of their own in the dark";
+  for (const char* shining : {"puzzleBtn", "screen", "cardBtn"}) {
+    EXPECT_FALSE(inTheDark(room().closeup(2).child(shining))) << "the curtains' display shines";
+  }
+}
+
 TEST_F(Room15Test, TheWayBackAfterTheFusesOrTheDoorLeavesACloseupOpenedMeanwhileAlone) {
   openCurtains(*this);
   struct Step {

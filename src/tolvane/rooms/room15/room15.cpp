@@ -13,6 +13,17 @@ constexpr int CLOSEUPS = 9;
 /// Darkens the scene's loose things as the unlit picture's night filter darkens white.
 constexpr Color MOONLIGHT = Color::rgb(0x4B71BA);
 
+/// A thing in the dark: the clues to dial have pictures of their own, drawn through the club's
+/// night filter, as a tint cannot match it on their pinks; the rest is tinted.
+void goDark(View& thing) {
+  if (View* unlit = thing.find("unlit")) {
+    thing.child("lit").hide();
+    unlit->show();
+  } else {
+    thing.setTint(MOONLIGHT);
+  }
+}
+
 class Room15 : public RoomOf<Room15, 15> {
  public:
   Room15() : RoomOf(CLOSEUPS), phonePanel_(make<CloseupRoom15_5>()) {
@@ -26,14 +37,17 @@ class Room15 : public RoomOf<Room15, 15> {
   void blowFuses() const {
     here("lightOff", "key", "closeup_btn_7").show();
     child("curtainsNoLight").setVisible(!child("curtainOff").visible());
-    for (View* thing : here("panel", "cardBar", "drinks", "bag")) thing->setTint(MOONLIGHT);
-    // The clues to dial have pictures of their own in the dark, which a tint cannot match.
-    for (View* thing : here("glassDone", "bagOpen")) {
-      thing->child("lit").hide();
-      thing->child("unlit").show();
+    for (View* thing : here("panel", "cardBar", "drinks", "bag", "glassDone", "bagOpen")) {
+      goDark(*thing);
     }
     for (const int number : {1, 2, 3, 4, 6, 8, 9}) {
       const Closeup& view = closeup(number);
+      // All that lies beneath the lamps' light goes dark as the scene's things do; what is drawn
+      // above the close-up's darkness, a display or the sparks, shines by itself.
+      for (const auto& thing : view.children()) {
+        if (thing->name() == "light") break;
+        if (thing->name() != "hallOff") goDark(*thing);
+      }
       view.child("light").hide();
       view.child("lightOff").show();
       if (View* surroundings = view.find("hallOff")) surroundings->show();
