@@ -242,6 +242,18 @@ TEST_F(Room9Test, TheKeysTagPeepsFromUnderThePlanAndGoesWithTheKey) {
   EXPECT_TRUE(holds("ItemKey9"));
 }
 
+TEST_F(Room9Test, OnceTheNewspaperIsGoneThePlanAnswersAllOverAndAtTheKeysTag) {
+  // The key's tag above the plan's top edge, the middle of the sheet, its folded corner.
+  for (const Point spot : {Point{342, 84}, Point{415, 300}, Point{566, 512}}) {
+    enter(9);
+    open(4);
+    tap("paper1");
+    wait(1s);
+    tapAt(spot);
+    EXPECT_TRUE(view("key").visible() && !view("keyUnder").visible()) << spot.x << ", " << spot.y;
+  }
+}
+
 TEST_F(Room9Test, TheTelescopesHotspotLeavesTheLoveLocksOnTheRailing) {
   for (const Point lock : {Point{376, 350}, Point{515, 352}}) {
     tapAt(lock);
