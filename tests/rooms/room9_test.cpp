@@ -242,6 +242,32 @@ TEST_F(Room9Test, TheKeysTagPeepsFromUnderThePlanAndGoesWithTheKey) {
   EXPECT_TRUE(holds("ItemKey9"));
 }
 
+TEST_F(Room9Test, TheStripOfThePlanBelowTheNewspaperMovesOnlyTheNewspaper) {
+  const Point liftPower{415, 495};
+  open(4);
+  sounds();
+  tapAt(liftPower);
+  EXPECT_THAT(sounds(), ElementsAre("Paper"));
+  wait(1s);
+  EXPECT_EQ(view("paper1").position(), (Point{-230, 80}));
+  EXPECT_TRUE(view("keyUnder").visible() && !view("key").visible()) << "the plan stays put";
+
+  tapAt(liftPower);
+  EXPECT_TRUE(view("key").visible());
+}
+
+TEST_F(Room9Test, OnceTheNewspaperIsGoneThePlanAnswersAllOverAndAtTheKeysTag) {
+  // The key's tag above the plan's top edge, the middle of the sheet, its folded corner.
+  for (const Point spot : {Point{342, 84}, Point{415, 300}, Point{566, 512}}) {
+    enter(9);
+    open(4);
+    tap("paper1");
+    wait(1s);
+    tapAt(spot);
+    EXPECT_TRUE(view("key").visible() && !view("keyUnder").visible()) << spot.x << ", " << spot.y;
+  }
+}
+
 TEST_F(Room9Test, TheTelescopesHotspotLeavesTheLoveLocksOnTheRailing) {
   for (const Point lock : {Point{376, 350}, Point{515, 352}}) {
     tapAt(lock);
