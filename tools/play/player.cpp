@@ -10,6 +10,8 @@
 #include "tolvane/main.h"
 #include "tolvane/ui/intro_screen.h"
 #include "tolvane/ui/inventory.h"
+#include "tolvane/ui/screens.h"
+#include "tolvane/ui/strips.h"
 
 namespace play {
 namespace {
@@ -56,6 +58,16 @@ int Player::closeup() {
 std::vector<std::string> Player::items() { return Inventory::_instance->types(); }
 
 bool Player::holds(const std::string& type) { return Inventory::_instance->hasItem(type); }
+
+View& Player::in(int closeup, std::string_view path) {
+  const View& holder = closeup == 0 ? static_cast<const View&>(room()) : room().closeup(closeup);
+  if (View* found = holder.find(path)) return *found;
+  throw std::runtime_error("there is no " + std::string(path) + " in " + holder.name());
+}
+
+bool Player::gotten(const std::string& type) const {
+  return holds(type) || session_.visit().items.contains(type);
+}
 
 Point Player::aimAt(const View& target) {
   const auto at = pointOn(target);
@@ -183,6 +195,52 @@ void Player::dial(std::string_view prefix, int first, std::string_view code,
       tapAt(wheel.stageBounds().center());
     }
   }
+}
+
+void Player::step(std::string_view name, const std::function<bool()>& done,
+                  const std::function<void()>& take) try {
+  if (done()) return;
+  take();
+  waitUntil(done);
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(std::string(name) + ": " + error.what());
+}
+
+void Player::take(const std::string& type, int closeup, std::string_view path) {
+  step(
+      "take " + type, [&] { return gotten(type); },
+      [&] {
+        closeup == 0 ? toScene() : open(closeup);
+        waitFor(path);
+        tap(path);
+      });
+}
+
+void Player::combineInto(const std::string& result, const std::string& first,
+                         const std::string& second) {
+  step(
+      "make " + result, [&] { return gotten(result); }, [&] { combine(first, second); });
+}
+
+void Player::settle() {
+  const auto& main = *tolvane::Main::_instance;
+  for (int answered = 0; session_.host().alert(); ++answered) {
+    if (answered == 3) throw std::runtime_error("an alert will not close");
+    session_.run("key back");
+  }
+  for (const View* screen :
+       std::initializer_list<const View*>{main.howToPlay, main.walktrough, main.options}) {
+    if (screen != nullptr && screen->visible()) {
+      const View* close = screen->find("backBtn");
+      tap(close != nullptr ? *close : screen->child("back"));
+    }
+  }
+  const View& narrator = Game::_instance->intro();
+  if (room().roomId() > 1 && !room().won() &&
+      (narrator.visible() || !session_.visit().premiseShown)) {
+    dismissNarrator();
+  }
+  if (!room().won() && room().roomId() > 1) deselect();
 }
 
 }  // namespace play

@@ -25,8 +25,8 @@ std::vector<int> solvedRooms() {
 
 void solveRoom(Player& player) {
   const int room = Player::room().roomId();
-  if (room > 1) player.dismissNarrator();
-  solutions().at(room)(player);
+  player.settle();
+  if (!Player::room().won()) solutions().at(room)(player);
   if (!Player::room().won()) throw std::runtime_error("the solution has not won the room");
   player.waitUntil([room] { return Session::room() != room; });
 }
