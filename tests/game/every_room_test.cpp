@@ -96,7 +96,9 @@ class RandomPlay : public EveryRoom {
   /// Mostly on something that reacts, and mostly not on the way out of the room.
   Point somewhere() {
     const auto leadsAway = [](const View& view) {
-      return view.parent()->name() == "Inventory" && !view.name().starts_with("Item");
+      const std::string& holder = view.parent()->name();
+      return (holder == "Inventory" && !view.name().starts_with("Item")) ||
+             (holder == "OptionsMenu" && view.name() != "backBtn");
     };
     auto target = anyTarget(chance);
     for (int tries = 0; tries < 3 && target && leadsAway(*target->view); ++tries)
@@ -140,9 +142,11 @@ class RandomPlay : public EveryRoom {
     }
   }
 
-  /// Wins the room from where the play has left it.
+  /// Wins the room from where the play has left it, unless the play has gone on to another.
   void finish() {
-    if (session().host().exitRequested() || Game::_instance->room() == nullptr) return;
+    if (session().host().exitRequested() || Game::_instance->room() == nullptr ||
+        Session::room() != GetParam())
+      return;
     try {
       solveRoom(*this);
     } catch (const std::exception& error) {

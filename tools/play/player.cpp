@@ -34,13 +34,18 @@ tolvane::Room& Player::room() {
   return *currentRoom();
 }
 
-View& Player::view(std::string_view path) {
+View* Player::find(std::string_view path) {
   const View* scene = currentRoom();
   const View* top = scene != nullptr ? room().topCloseup() : nullptr;
   for (const View* holder :
        std::initializer_list<const View*>{top, scene, tolvane::Main::_instance}) {
-    if (View* found = holder != nullptr ? holder->find(path) : nullptr) return *found;
+    if (View* found = holder != nullptr ? holder->find(path) : nullptr) return found;
   }
+  return nullptr;
+}
+
+View& Player::view(std::string_view path) {
+  if (View* found = find(path)) return *found;
   throw std::runtime_error("there is no " + std::string(path) + " in view");
 }
 
@@ -220,6 +225,16 @@ void Player::combineInto(const std::string& result, const std::string& first,
                          const std::string& second) {
   step(
       "make " + result, [&] { return gotten(result); }, [&] { combine(first, second); });
+}
+
+void Player::leave(std::string_view exit) {
+  step(
+      "leave the room", [] { return room().won(); },
+      [&] {
+        toScene();
+        waitFor(exit);
+        tap(exit);
+      });
 }
 
 void Player::settle() {

@@ -31,6 +31,8 @@ class Player {
   /// document ("MainMenu/playBtn").
   static View& view(std::string_view path);
   static View& view(std::string_view prefix, int number);
+  /// As `view`, or null.
+  static View* find(std::string_view path);
   static bool canReach(std::string_view path);
   /// The number of the close-up on top; 0 in the scene.
   static int closeup();
@@ -91,6 +93,8 @@ class Player {
   void take(const std::string& type, int closeup, std::string_view path);
   /// Makes `result` of two held items, unless it has been got.
   void combineInto(const std::string& result, const std::string& first, const std::string& second);
+  /// Goes back to the scene and taps the exit hotspot, once it shows.
+  void leave(std::string_view exit = "doorOpen");
   /// Answers the open alerts, closes whatever lies over the game, waits for the premise to be
   /// tapped away and lets go of the selected item.
   void settle();
