@@ -237,18 +237,23 @@ void Player::leave(std::string_view exit) {
       });
 }
 
-void Player::settle() {
+void Player::settle() try {
   const auto& main = *tolvane::Main::_instance;
   for (int answered = 0; session_.host().alert(); ++answered) {
     if (answered == 3) throw std::runtime_error("an alert will not close");
     session_.run("key back");
   }
-  for (const View* screen :
-       std::initializer_list<const View*>{main.howToPlay, main.walktrough, main.options}) {
-    if (screen != nullptr && screen->visible()) {
-      const View* close = screen->find("backBtn");
-      tap(close != nullptr ? *close : screen->child("back"));
-    }
+  // Each of these may lead back to another, as the chapters lead back to the options.
+  const std::initializer_list<const View*> screens{main.howToPlay, main.walktrough, main.chapters,
+                                                   main.options};
+  for (int closed = 0; std::ranges::any_of(
+           screens, [](const View* screen) { return screen != nullptr && screen->visible(); });
+       ++closed) {
+    if (closed == 8) throw std::runtime_error("the screens over the game will not close");
+    const View& screen = **std::ranges::find_if(
+        screens, [](const View* screen) { return screen != nullptr && screen->visible(); });
+    const View* close = screen.find("backBtn");
+    tap(close != nullptr ? *close : screen.child("back"));
   }
   const View& narrator = Game::_instance->intro();
   if (room().roomId() > 1 && !room().won() &&
@@ -256,6 +261,8 @@ void Player::settle() {
     dismissNarrator();
   }
   if (!room().won() && room().roomId() > 1) deselect();
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(std::string("get back to the room: ") + error.what());
 }
 
 }  // namespace play

@@ -25,9 +25,12 @@ void craft(Player& player) {
       player.use(item, "btn");
     });
   };
-  onTable("lay the key on the table", [] { return shown(1, "greenKey"); }, "ItemKeyGreen2");
-  onTable("trace it on the cardboard", [] { return !shown(1, "shape"); }, "ItemCardboard2");
-  onTable("cut the copy out", [] { return shown(1, "empty"); }, "ItemScissors2");
+  onTable(
+      "lay the key on the table", [] { return shown(1, "greenKey"); }, "ItemKeyGreen2");
+  onTable(
+      "trace it on the cardboard", [] { return !shown(1, "shape"); }, "ItemCardboard2");
+  onTable(
+      "cut the copy out", [] { return shown(1, "empty"); }, "ItemScissors2");
   player.take("ItemKeyBrown2", 1, "btn");
 }
 
