@@ -22,6 +22,7 @@ using tolvane::Inventory;
 constexpr double FINGER = 43;  ///< 44, less what measuring a drawn shape may lose.
 constexpr double DRAG_STEP = 16;
 constexpr Seconds GLANCE = 50ms;
+constexpr Seconds SETTLING = 1.5s;
 
 tolvane::Room* currentRoom() {
   return Game::_instance != nullptr ? Game::_instance->room() : nullptr;
@@ -239,6 +240,8 @@ void Player::leave(std::string_view exit) {
 
 void Player::settle() try {
   const auto& main = *tolvane::Main::_instance;
+  // What the last taps have set going, such as a delayed step back, plays out first.
+  wait(SETTLING);
   for (int answered = 0; session_.host().alert(); ++answered) {
     if (answered == 3) throw std::runtime_error("an alert will not close");
     session_.run("key back");

@@ -8,14 +8,21 @@
 namespace play {
 namespace {
 
-std::map<int, void (*)(Player&)>& solutions() {
-  static std::map<int, void (*)(Player&)> registry;
+struct Entry {
+  void (*play)(Player&);
+  Solution::Reach reach;
+};
+
+std::map<int, Entry>& solutions() {
+  static std::map<int, Entry> registry;
   return registry;
 }
 
 }  // namespace
 
-Solution::Solution(int room, void (*play)(Player&)) { solutions()[room] = play; }
+Solution::Solution(int room, void (*play)(Player&), Reach reach) {
+  solutions()[room] = {play, reach};
+}
 
 std::vector<int> solvedRooms() {
   std::vector<int> rooms;
@@ -23,10 +30,12 @@ std::vector<int> solvedRooms() {
   return rooms;
 }
 
+bool solvedFromAnywhere(int room) { return solutions().at(room).reach == Solution::FromAnywhere; }
+
 void solveRoom(Player& player) {
   const int room = Player::room().roomId();
   player.settle();
-  if (!Player::room().won()) solutions().at(room)(player);
+  if (!Player::room().won()) solutions().at(room).play(player);
   if (!Player::room().won()) throw std::runtime_error("the solution has not won the room");
   player.waitUntil([room] { return Session::room() != room; });
 }

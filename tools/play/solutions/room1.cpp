@@ -31,7 +31,7 @@ void solve(Player& player) {
   player.tap("doorOpen");
 }
 
-const Solution solution(1, solve);
+const Solution solution(1, solve, Solution::FromTheStart);
 
 }  // namespace
 }  // namespace play

@@ -39,7 +39,7 @@ void solve(Player& player) {
   player.tap("doorOpen");
 }
 
-const Solution solution(10, solve);
+const Solution solution(10, solve, Solution::FromTheStart);
 
 }  // namespace
 

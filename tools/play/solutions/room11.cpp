@@ -43,7 +43,7 @@ void solve(Player& player) {
   player.tap("btn");
 }
 
-const Solution solution(11, solve);
+const Solution solution(11, solve, Solution::FromTheStart);
 
 }  // namespace
 }  // namespace play

@@ -50,7 +50,7 @@ void solve(Player& player) {
   player.use("ItemBagRope12", "broken");
 }
 
-const Solution solution(12, solve);
+const Solution solution(12, solve, Solution::FromTheStart);
 
 }  // namespace
 }  // namespace play

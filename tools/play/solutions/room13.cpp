@@ -46,7 +46,7 @@ void solve(Player& player) {
   player.tap("doorBtn", 7);
 }
 
-const Solution solution(13, solve);
+const Solution solution(13, solve, Solution::FromTheStart);
 
 }  // namespace
 

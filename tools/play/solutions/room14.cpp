@@ -70,7 +70,7 @@ void solve(Player& player) {
   player.tap("openDoor");
 }
 
-const Solution solution(14, solve);
+const Solution solution(14, solve, Solution::FromTheStart);
 
 }  // namespace
 }  // namespace play::room14

@@ -29,7 +29,7 @@ void solve(Player& player) {
   player.tap("door_open");
 }
 
-const Solution solution(15, solve);
+const Solution solution(15, solve, Solution::FromTheStart);
 
 }  // namespace
 

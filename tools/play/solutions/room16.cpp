@@ -103,7 +103,7 @@ void solve(Player& player) {
   player.tap("door_open");
 }
 
-const Solution solution(16, solve);
+const Solution solution(16, solve, Solution::FromTheStart);
 
 }  // namespace
 }  // namespace play

@@ -24,7 +24,7 @@ void solve(Player& player) {
   player.tap("door_open");
 }
 
-const Solution solution(17, solve);
+const Solution solution(17, solve, Solution::FromTheStart);
 
 }  // namespace
 

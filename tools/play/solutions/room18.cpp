@@ -90,7 +90,7 @@ void solve(Player& player) {
   player.tap("door_open");
 }
 
-const Solution solution(18, solve);
+const Solution solution(18, solve, Solution::FromTheStart);
 
 }  // namespace
 }  // namespace play

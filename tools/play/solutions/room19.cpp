@@ -43,7 +43,7 @@ void solve(Player& player) {
   player.tap("door_open");
 }
 
-const Solution solution(19, solve);
+const Solution solution(19, solve, Solution::FromTheStart);
 
 }  // namespace
 

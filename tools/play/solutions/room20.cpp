@@ -66,7 +66,7 @@ void solve(Player& player) {
   player.tap(narrator.child("yesBtn"));
 }
 
-const Solution solution(20, solve);
+const Solution solution(20, solve, Solution::FromTheStart);
 
 }  // namespace
 

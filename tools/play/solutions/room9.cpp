@@ -68,7 +68,7 @@ void solve(Player& player) {
   player.tap("doorOpen");
 }
 
-const Solution solution(9, solve);
+const Solution solution(9, solve, Solution::FromTheStart);
 
 }  // namespace
 }  // namespace play
