@@ -47,9 +47,11 @@ void solve(Player& player) {
         player.open(5);
         player.tap("btn");
       });
-  for (const auto& [chalk, part] : {std::pair{"ItemChalkGreen3", "green/front"},
-                                    {"ItemChalkBlue3", "blue/front"},
-                                    {"ItemChalkPink3", "pink/front"}}) {
+  for (const auto& drawing : {std::pair{"ItemChalkGreen3", "green/front"},
+                              {"ItemChalkBlue3", "blue/front"},
+                              {"ItemChalkPink3", "pink/front"}}) {
+    const char* chalk = drawing.first;
+    const char* part = drawing.second;
     player.step(
         std::string("draw with ") + chalk, [part] { return Player::in(5, part).visible(); },
         [&] {

@@ -12,7 +12,9 @@ void build(Player& player) {
                                                     {"ItemPens6", "pens"},
                                                     {"ItemBandCut6", "bands"},
                                                     {"ItemBall6", "bandBig"}};
-  for (const auto& [item, picture] : parts) {
+  for (const auto& part : parts) {
+    const char* item = part.first;
+    const char* picture = part.second;
     player.step(
         std::string("build with ") + item,
         [picture] { return shown(4, picture) || shown(4, "bandBig"); },

@@ -68,10 +68,14 @@ void cookSauce(Player& player) {
         zoomIn(player, 2, "sauceBtn", "saucezoomin");
         player.tap("saucezoomin/btn");
       });
-  for (const auto& [item, hotspot, zoom, thing] :
+  for (const auto& shelf :
        {std::tuple{"ItemSauce7", "sauceBtn", "saucezoomin", "saucezoomin/sauce"},
         {"ItemSpoonFull7", "mayoBtn", "mayozoomin", "mayozoomin/spoon"},
         {"ItemGarlic7", "garlicBtn", "garliczoomin", "garliczoomin/garlic"}}) {
+    const char* item = std::get<0>(shelf);
+    const char* hotspot = std::get<1>(shelf);
+    const char* zoom = std::get<2>(shelf);
+    const char* thing = std::get<3>(shelf);
     player.step(
         std::string("take ") + item, [&, item] { return player.gotten(item); },
         [&] {
@@ -80,10 +84,12 @@ void cookSauce(Player& player) {
         });
   }
 
-  for (const auto& [item, picture] : {std::pair{"ItemSauce7", "sauce"},
-                                      {"ItemGarlic7", "garlic"},
-                                      {"ItemSpoonFull7", "mayo"},
-                                      {"ItemOnionsCut7", "onions"}}) {
+  for (const auto& ingredient : {std::pair{"ItemSauce7", "sauce"},
+                                 {"ItemGarlic7", "garlic"},
+                                 {"ItemSpoonFull7", "mayo"},
+                                 {"ItemOnionsCut7", "onions"}}) {
+    const char* item = ingredient.first;
+    const char* picture = ingredient.second;
     player.step(
         std::string("put ") + item + " in the pot", [picture] { return shown(3, picture); },
         [&] {

@@ -107,10 +107,12 @@ void solve(Player& player) {
   player.take("ItemCrowbar8", 2, "crowbar");
   player.take("ItemRope8", 2, "rope");
 
-  for (const auto& [item, picture] : {std::pair{"ItemCrowbar8", "brokenCeil"},
-                                      {"ItemGrenade8", "grenadePlaced"},
-                                      {"ItemTape8", "tapePlaced"},
-                                      {"ItemRope8", "ropePlaced"}}) {
+  for (const auto& layer : {std::pair{"ItemCrowbar8", "brokenCeil"},
+                            {"ItemGrenade8", "grenadePlaced"},
+                            {"ItemTape8", "tapePlaced"},
+                            {"ItemRope8", "ropePlaced"}}) {
+    const char* item = layer.first;
+    const char* picture = layer.second;
     player.step(
         std::string("lay ") + item + " on the roof", [picture] { return shown(5, picture); },
         [&] {
