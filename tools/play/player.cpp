@@ -249,14 +249,12 @@ void Player::settle() try {
   // Each of these may lead back to another, as the chapters lead back to the options.
   const std::initializer_list<const View*> screens{main.howToPlay, main.walktrough, main.chapters,
                                                    main.options};
-  for (int closed = 0; std::ranges::any_of(
-           screens, [](const View* screen) { return screen != nullptr && screen->visible(); });
-       ++closed) {
+  const auto showing = [](const View* screen) { return screen != nullptr && screen->visible(); };
+  for (int closed = 0; std::ranges::any_of(screens, showing); ++closed) {
     if (closed == 8) throw std::runtime_error("the screens over the game will not close");
-    const View& screen = **std::ranges::find_if(
-        screens, [](const View* screen) { return screen != nullptr && screen->visible(); });
-    const View* close = screen.find("backBtn");
-    tap(close != nullptr ? *close : screen.child("back"));
+    const View& top = **std::ranges::find_if(screens, showing);
+    const View* close = top.find("backBtn");
+    tap(close != nullptr ? *close : top.child("back"));
   }
   const View& narrator = Game::_instance->intro();
   if (room().roomId() > 1 && !room().won() &&
