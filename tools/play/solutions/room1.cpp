@@ -1,4 +1,4 @@
-// Room 1, through the tutorial.
+// Room 1, through the tutorial, whose stages it follows from wherever they stand.
 #include "play/solution.h"
 #include "tolvane/game.h"
 #include "tolvane/ui/intro_screen.h"
@@ -6,32 +6,96 @@
 namespace play {
 namespace {
 
-void solve(Player& player) {
-  const View& narrator = tolvane::Game::_instance->intro();
-  player.wait(1.5s);
-  player.tap(narrator);
-  player.waitFor("closeup_btn_2");
-  player.open(2);
-  player.wait(0.5s);
-  player.tap("hammer");
-  player.wait(0.5s);
-  player.open(4);
-  player.use("ItemHammer1", "btn");
-  player.wait(1s);
-  player.tap("btn");
+using Stage = tolvane::IntroScreen::Stage;
 
-  player.open(3);
-  player.tap("handle");
-  player.combine("ItemTip1", "ItemHandle1");
-  player.dismissNarrator();
+tolvane::IntroScreen& narrator() { return tolvane::Game::_instance->intro(); }
 
-  player.open(1);
-  player.select("ItemScrewdriver1");
-  for (int screw = 1; screw <= 6; ++screw) player.tap(Player::view("btn", screw));
-  player.tap("doorOpen");
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+/// The tutorial may have taken the back button's input away: stay in the close-up if it is open.
+void openHere(Player& player, int closeup) {
+  if (Player::closeup() != closeup) player.open(closeup);
 }
 
-const Solution solution(1, solve, Solution::FromTheStart);
+void waitToSpeak(Player& player) {
+  player.waitUntil(
+      [] { return narrator().visible() && narrator().frame() == narrator().frameCount(); });
+}
+
+void collect(Player& player) {
+  player.step(
+      "hear the welcome",
+      [] {
+        return narrator().tutorialStage() != Stage::None &&
+               narrator().tutorialStage() != Stage::Welcome;
+      },
+      [&] {
+        waitToSpeak(player);
+        player.tap(narrator());
+      });
+  player.step(
+      "take the hammer", [&] { return player.gotten("ItemHammer1"); },
+      [&] {
+        player.waitFor("closeup_btn_2");
+        openHere(player, 2);
+        player.wait(0.5s);
+        player.tap("hammer");
+      });
+  player.step(
+      "break the rattle", [] { return !shown(4, "rattle"); },
+      [&] {
+        // The way back is given a moment after the hammer is taken.
+        player.waitUntil([] { return Player::room().backBtn() != nullptr; });
+        player.wait(0.5s);
+        openHere(player, 4);
+        player.use("ItemHammer1", "btn");
+      });
+  for (const auto& [item, closeup, thing] :
+       {std::tuple{"ItemTip1", 4, "btn"}, {"ItemHandle1", 3, "handle"}}) {
+    player.step(
+        std::string("take ") + item, [&player, item] { return player.gotten(item); },
+        [&player, closeup, thing] {
+          // Once the rattle is broken the narrator fades away, and the way back with it.
+          if (narrator().tutorialStage() == Stage::CollectParts)
+            player.waitUntil([] { return !narrator().visible(); });
+          openHere(player, closeup);
+          player.tap(thing);
+        });
+  }
+}
+
+void solve(Player& player) {
+  collect(player);
+  player.step(
+      "make the screwdriver", [&] { return player.gotten("ItemScrewdriver1"); },
+      [&] {
+        // The narrator leaves only the first slot, and then the second, within reach.
+        const auto held = Player::items();
+        if (held.size() < 2) throw std::runtime_error("a part is missing");
+        player.combine(held.at(0), held.at(1));
+      });
+  player.step(
+      "see the narrator off", [] { return !narrator().visible(); },
+      [&] { player.dismissNarrator(); });
+
+  player.step(
+      "unscrew the planks", [] { return shown(1, "doorOpen"); },
+      [&] {
+        player.open(1);
+        player.select("ItemScrewdriver1");
+        for (int screw = 1; screw <= 6; ++screw) {
+          if (shown(1, "btn" + std::to_string(screw))) player.tap(Player::view("btn", screw));
+        }
+      });
+  player.step(
+      "go through the door", [] { return Player::room().won(); },
+      [&] {
+        openHere(player, 1);
+        player.tap("doorOpen");
+      });
+}
+
+const Solution solution(1, solve);
 
 }  // namespace
 }  // namespace play
