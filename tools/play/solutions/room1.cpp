@@ -1,7 +1,9 @@
 // Room 1, through the tutorial, whose stages it follows from wherever they stand.
+#include "play/reach.h"
 #include "play/solution.h"
 #include "tolvane/game.h"
 #include "tolvane/ui/intro_screen.h"
+#include "tolvane/ui/inventory.h"
 
 namespace play {
 namespace {
@@ -72,6 +74,15 @@ void solve(Player& player) {
         // The narrator leaves only the first slot, and then the second, within reach.
         const auto held = Player::items();
         if (held.size() < 2) throw std::runtime_error("a part is missing");
+        const std::string selected = tolvane::Inventory::getSelectedType();
+        if (selected == held.at(0) || selected == held.at(1)) {
+          // Selected before the narrator asked for it: join it to the other, if that is in reach,
+          // or else begin again as asked.
+          const View& other = *tolvane::Inventory::_instance->findItem(
+              selected == held.at(0) ? held.at(1) : held.at(0));
+          if (pointOn(other)) return player.tap(other);
+          player.deselect();
+        }
         player.combine(held.at(0), held.at(1));
       });
   player.step(
