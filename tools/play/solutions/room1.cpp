@@ -38,7 +38,7 @@ void collect(Player& player) {
   player.step(
       "take the hammer", [&] { return player.gotten("ItemHammer1"); },
       [&] {
-        player.waitFor("closeup_btn_2");
+        if (Player::closeup() != 2) player.waitFor("closeup_btn_2");
         openHere(player, 2);
         player.wait(0.5s);
         player.tap("hammer");
