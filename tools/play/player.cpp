@@ -208,6 +208,12 @@ void Player::step(std::string_view name, const std::function<bool()>& done,
   if (done()) return;
   take();
   waitUntil(done);
+  // What it gave flies to the inventory, over whatever lies on its way.
+  waitUntil([] {
+    return std::ranges::none_of(Inventory::_instance->types(), [](const std::string& type) {
+      return Inventory::_instance->findItem(type)->tweening();
+    });
+  });
 } catch (const std::runtime_error& error) {
   throw std::runtime_error(std::string(name) + ": " + error.what());
 }
