@@ -40,16 +40,21 @@ void mixCocktail(Player& player) {
       "mix the cocktail", [] { return shown(4, "glassDone") || !shown(4, "glassBtn"); },
       [&] {
         player.open(4);
-        if (drink() == "fail") {
-          player.tap("glassBtn");  // Tipped away.
-          player.wait(1s);
-        }
         // A bottle may be up already: the one to pour is lifted, and any other put down.
-        for (const std::string& bottle : stillToPour()) {
+        const auto pourOne = [&](const std::string& bottle) {
           player.tap("bottles/" + bottle);
           if (!shown(4, "pourHere")) player.tap("bottles/" + bottle);
           player.tap("glassBtn");
+          player.wait(1s);
+        };
+        const std::string now = drink();
+        if (now != "" && now != "red" && now != "blue" && now != "purple") {
+          // Off the recipe: spoilt by one more bottle if need be, and tipped away.
+          if (now != "fail") pourOne("green");
+          player.tap("glassBtn");
+          player.wait(1s);
         }
+        for (const std::string& bottle : stillToPour()) pourOne(bottle);
       });
   player.step(
       "read the napkin", [] { return shown(4, "nomer"); },
