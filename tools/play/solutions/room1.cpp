@@ -52,8 +52,10 @@ void collect(Player& player) {
         openHere(player, 4);
         player.use("ItemHammer1", "btn");
       });
-  for (const auto& [item, closeup, thing] :
-       {std::tuple{"ItemTip1", 4, "btn"}, {"ItemHandle1", 3, "handle"}}) {
+  for (const auto& part : {std::tuple{"ItemTip1", 4, "btn"}, {"ItemHandle1", 3, "handle"}}) {
+    const char* item = std::get<0>(part);
+    const int closeup = std::get<1>(part);
+    const char* thing = std::get<2>(part);
     player.step(
         std::string("take ") + item, [&player, item] { return player.gotten(item); },
         [&player, closeup, thing] {
