@@ -130,6 +130,8 @@ void takeControl(Player& player) {
 }
 
 void driveUntil(Player& player, const std::function<bool(const Car&)>& goal) {
+  // Selecting the control steps back only one level, and a close-up left open would cover it.
+  player.toScene();
   player.select("ItemControl19");
   const View& panel = Player::view("carControls");
   const View& seen = panel.child("car");
