@@ -145,7 +145,7 @@ class RandomPlay : public EveryRoom {
   /// Wins the room from where the play has left it, unless the play has gone on to another.
   void finish() {
     if (session().host().exitRequested() || Game::_instance->room() == nullptr ||
-        Session::room() != GetParam() || !solvedFromAnywhere(GetParam()))
+        Session::room() != GetParam())
       return;
     try {
       solveRoom(*this);

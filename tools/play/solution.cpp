@@ -9,21 +9,14 @@
 namespace play {
 namespace {
 
-struct Entry {
-  void (*play)(Player&);
-  Solution::Reach reach;
-};
-
-std::map<int, Entry>& solutions() {
-  static std::map<int, Entry> registry;
+std::map<int, void (*)(Player&)>& solutions() {
+  static std::map<int, void (*)(Player&)> registry;
   return registry;
 }
 
 }  // namespace
 
-Solution::Solution(int room, void (*play)(Player&), Reach reach) {
-  solutions()[room] = {play, reach};
-}
+Solution::Solution(int room, void (*play)(Player&)) { solutions()[room] = play; }
 
 std::vector<int> solvedRooms() {
   std::vector<int> rooms;
@@ -31,15 +24,13 @@ std::vector<int> solvedRooms() {
   return rooms;
 }
 
-bool solvedFromAnywhere(int room) { return solutions().at(room).reach == Solution::FromAnywhere; }
-
 void solveRoom(Player& player) {
   const tolvane::Room* current = &Player::room();
   const int room = current->roomId();
   const auto left = [current] { return tolvane::Game::_instance->room() != current; };
   if (!current->won()) player.settle();
   // The play may have won the room already, and settling let it move on.
-  if (!left() && !current->won()) solutions().at(room).play(player);
+  if (!left() && !current->won()) solutions().at(room)(player);
   if (!left() && !current->won()) throw std::runtime_error("the solution has not won the room");
   player.waitUntil([room] { return Session::room() != room; });
 }
