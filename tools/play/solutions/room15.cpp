@@ -48,7 +48,7 @@ void mixCocktail(Player& player) {
           player.wait(1s);
         };
         const std::string now = drink();
-        if (now != "" && now != "red" && now != "blue" && now != "purple") {
+        if (!now.empty() && now != "red" && now != "blue" && now != "purple") {
           // Off the recipe: spoilt by one more bottle if need be, and tipped away.
           if (now != "fail") pourOne("green");
           player.tap("glassBtn");
