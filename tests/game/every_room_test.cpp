@@ -96,12 +96,13 @@ class RandomPlay : public EveryRoom {
   /// Mostly on something that reacts, and mostly not on the way out of the room.
   Point somewhere() {
     const auto leadsAway = [](const View& view) {
-      const std::string& holder = view.parent()->name();
-      return (holder == "Inventory" && !view.name().starts_with("Item")) ||
-             (holder == "OptionsMenu" && view.name() != "backBtn");
+      const std::string path = view.path();
+      if (path.starts_with("OptionsMenu/") || path.starts_with("ChapterMenu/"))
+        return view.name() != "backBtn";
+      return view.parent()->name() == "Inventory" && !view.name().starts_with("Item");
     };
     auto target = anyTarget(chance);
-    for (int tries = 0; tries < 3 && target && leadsAway(*target->view); ++tries)
+    for (int tries = 0; tries < 10 && target && leadsAway(*target->view); ++tries)
       target = anyTarget(chance);
     if (!target || chance.below(6) == 0) return anywhere();
     if (chance.below(3) > 0) return target->point;
