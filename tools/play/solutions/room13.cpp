@@ -187,9 +187,12 @@ void setDials(Player& player) {
                                       {"redDial", Right},
                                       {"greenDial", Up},
                                       {"blueDial", Left}}) {
-    if (!Player::view(name).visible()) continue;
+    const View& dial = Player::in(5, name);
+    const int turns = (heading + 4 - tolvane::quarterTurnsOf(dial.rotation())) % 4;
+    // The totem opens, and its close-up goes, as soon as the last dial that is wrong is right.
+    if (!dial.visible() || turns == 0) continue;
     player.wait(0.5s);
-    player.tap(name, (heading + 4 - tolvane::quarterTurnsOf(Player::view(name).rotation())) % 4);
+    player.tap(name, turns);
   }
 }
 
