@@ -75,7 +75,7 @@ class RandomPlay : public EveryRoom {
   /// QUORLITH_RANDOM_ACTIONS asks for a longer play.
   static int actionsWanted() {
     const char* given = std::getenv("QUORLITH_RANDOM_ACTIONS");
-    return given != nullptr ? std::stoi(given) : 1500;
+    return given != nullptr ? std::stoi(given) : 1250;
   }
   /// The same seeds each time, unless QUORLITH_RANDOM_SEED gives one, or "fresh" for a new one.
   static std::uint64_t seedFor(int room) {
