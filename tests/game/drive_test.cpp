@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_test.h"
+#include "tolvane/ui/inventory.h"
 
 namespace play {
 namespace {
@@ -41,6 +42,39 @@ TEST_F(DriveTest, ThePlayerRefusesWhatIsCovered) {
   wait(5s);
   tap("MainMenu/optionsBtn");
   EXPECT_ANY_THROW(tap("MainMenu/playBtn"));
+}
+
+TEST_F(DriveTest, SolveFinishesTheRoomFromWhereTheCommandsLeftIt) {
+  start({.room = 2});
+  dismissNarrator();
+  open(1);
+  tap("plasticBtn");
+  open(3);
+  use("ItemPlasticine2", "btn");
+  tap("btn");  // Half kneaded, with the lock's close-up open.
+  const json solved = session().answer("solve");
+  EXPECT_EQ(Session::room(), 3);
+
+  // Replayed after the same commands, the answer's commands do the same.
+  std::vector<std::string> commands = session().commands();
+  start({.room = 2});
+  for (const std::string& command : commands) session().run(command);
+  EXPECT_EQ(Session::room(), 3);
+  EXPECT_FALSE(solved["commands"].empty());
+}
+
+TEST_F(DriveTest, SolveNamesTheStepThatItCannotTake) {
+  start({.room = 2});
+  dismissNarrator();
+  open(1);
+  tap("plasticBtn");
+  tolvane::Inventory::_instance->removeItemOfType("ItemPlasticine2");  // As if it were lost.
+  try {
+    session().answer("solve");
+    ADD_FAILURE() << "a room without its plasticine was won";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::StartsWith("mould the key in the lock: ItemPlasticine2"));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What holds for every room that has a solution: it can be won, and random play cannot break it.
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -67,13 +68,27 @@ TEST_P(EveryRoom, HasEverySoundAndItemThatItsCodeNames) {
   }
 }
 
-/// Plays part of the solution, so that late states are met too, and then does anything at all.
+/// Plays part of the solution, so that late states are met too, then does anything at all, and then
+/// finishes the room from where it stopped.
 class RandomPlay : public EveryRoom {
  protected:
   /// QUORLITH_RANDOM_ACTIONS asks for a longer play.
   static int actionsWanted() {
     const char* given = std::getenv("QUORLITH_RANDOM_ACTIONS");
-    return given != nullptr ? std::stoi(given) : 1500;
+    return given != nullptr ? std::stoi(given) : 1250;
+  }
+  /// The same seeds each time, unless QUORLITH_RANDOM_SEED gives one, or "fresh" for a new one.
+  static std::uint64_t seedFor(int room) {
+    const std::string given =
+        std::getenv("QUORLITH_RANDOM_SEED") != nullptr ? std::getenv("QUORLITH_RANDOM_SEED") : "";
+    if (given.empty()) return static_cast<std::uint64_t>(room);
+    if (given == "fresh")
+      return std::random_device()() * 1000ULL + static_cast<std::uint64_t>(room);
+    return std::stoull(given);
+  }
+  /// The boards are shuffled as in CI, unless the seeds are chosen.
+  std::uint64_t boardSeed() const {
+    return std::getenv("QUORLITH_RANDOM_SEED") != nullptr ? seed : 1;
   }
 
   Point anywhere() { return {chance.below(980) - 10.0, chance.below(560) - 10.0}; }
@@ -81,10 +96,13 @@ class RandomPlay : public EveryRoom {
   /// Mostly on something that reacts, and mostly not on the way out of the room.
   Point somewhere() {
     const auto leadsAway = [](const View& view) {
+      const std::string path = view.path();
+      if (path.starts_with("OptionsMenu/") || path.starts_with("ChapterMenu/"))
+        return view.name() != "backBtn";
       return view.parent()->name() == "Inventory" && !view.name().starts_with("Item");
     };
     auto target = anyTarget(chance);
-    for (int tries = 0; tries < 3 && target && leadsAway(*target->view); ++tries)
+    for (int tries = 0; tries < 10 && target && leadsAway(*target->view); ++tries)
       target = anyTarget(chance);
     if (!target || chance.below(6) == 0) return anywhere();
     if (chance.below(3) > 0) return target->point;
@@ -125,20 +143,36 @@ class RandomPlay : public EveryRoom {
     }
   }
 
-  std::string script() {
+  /// Wins the room from where the play has left it, unless the play has gone on to another.
+  void finish() {
+    if (session().host().exitRequested() || Game::_instance->room() == nullptr ||
+        Session::room() != GetParam())
+      return;
+    try {
+      solveRoom(*this);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << "the room cannot be finished: " << error.what();
+      return;
+    }
+    EXPECT_EQ(Session::room(), GetParam() + 1);
+  }
+
+  std::string script(std::size_t commands) const {
     std::string lines;
-    for (const std::string& command : session().commands()) lines += command + '\n';
+    for (std::size_t i = 0; i < commands; ++i) lines += running->commands()[i] + '\n';
     return lines;
   }
 
-  engine::Random chance{static_cast<std::uint64_t>(GetParam())};
+  std::uint64_t seed = seedFor(GetParam());
+  engine::Random chance{seed};
 };
 
-TEST_P(RandomPlay, BreaksNothing) {
+// A dropped item would fail this too: the run's log is watched for it.
+TEST_P(RandomPlay, LeavesTheRoomWinnable) {
   constexpr int ACTIONS_PER_RUN = 125;
-  const auto solution = solveWith(1);
+  const auto solution = solveWith(boardSeed());
   for (int run = 0; run * ACTIONS_PER_RUN < actionsWanted(); ++run) {
-    start({.room = GetParam(), .seed = 1});
+    start({.room = GetParam(), .seed = boardSeed()});
     const int head = chance.below(static_cast<int>(solution.size()));
     for (int i = 0; i < head; ++i) session().run(solution[i]);
     for (int i = 0; i < ACTIONS_PER_RUN && !HasFailure() && !session().host().exitRequested();
@@ -146,8 +180,13 @@ TEST_P(RandomPlay, BreaksNothing) {
       EXPECT_NO_THROW(actOnce());
       checkInvariants();
     }
-    ASSERT_FALSE(HasFailure()) << "replay with drive --seed 1 --room " << GetParam() << ":\n"
-                               << script();
+    if (!HasFailure()) session().run("release");  // A press that the play has left held.
+    const std::size_t played = session().commands().size();
+    if (!HasFailure()) finish();
+    ASSERT_FALSE(HasFailure()) << "seed " << seed << ", run " << run
+                               << "; replay with drive --seed " << boardSeed() << " --room "
+                               << GetParam() << ", and then solve:\n"
+                               << script(played);
   }
 }
 

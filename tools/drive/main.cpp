@@ -13,7 +13,8 @@ constexpr auto COMMANDS = R"(Commands, in the coordinates of the 960 x 540 stage
   wait MS      step the clock
   shot FILE    write what the player would see as a PNG
   state        the room, items, alert, sounds, links and all that can be tapped
-  solve        play the current room from its start, and list the commands used)";
+  solve        finish the current room from where it stands, and list the commands used;
+               an error names the step that could not be taken)";
 
 nlohmann::json answerTo(const std::string& command, play::Session& session) try {
   return session.answer(command);

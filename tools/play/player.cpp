@@ -10,6 +10,8 @@
 #include "tolvane/main.h"
 #include "tolvane/ui/intro_screen.h"
 #include "tolvane/ui/inventory.h"
+#include "tolvane/ui/screens.h"
+#include "tolvane/ui/strips.h"
 
 namespace play {
 namespace {
@@ -20,6 +22,7 @@ using tolvane::Inventory;
 constexpr double FINGER = 43;  ///< 44, less what measuring a drawn shape may lose.
 constexpr double DRAG_STEP = 16;
 constexpr Seconds GLANCE = 50ms;
+constexpr Seconds SETTLING = 1.5s;
 
 tolvane::Room* currentRoom() {
   return Game::_instance != nullptr ? Game::_instance->room() : nullptr;
@@ -32,13 +35,18 @@ tolvane::Room& Player::room() {
   return *currentRoom();
 }
 
-View& Player::view(std::string_view path) {
+View* Player::find(std::string_view path) {
   const View* scene = currentRoom();
   const View* top = scene != nullptr ? room().topCloseup() : nullptr;
   for (const View* holder :
        std::initializer_list<const View*>{top, scene, tolvane::Main::_instance}) {
-    if (View* found = holder != nullptr ? holder->find(path) : nullptr) return *found;
+    if (View* found = holder != nullptr ? holder->find(path) : nullptr) return found;
   }
+  return nullptr;
+}
+
+View& Player::view(std::string_view path) {
+  if (View* found = find(path)) return *found;
   throw std::runtime_error("there is no " + std::string(path) + " in view");
 }
 
@@ -56,6 +64,16 @@ int Player::closeup() {
 std::vector<std::string> Player::items() { return Inventory::_instance->types(); }
 
 bool Player::holds(const std::string& type) { return Inventory::_instance->hasItem(type); }
+
+View& Player::in(int closeup, std::string_view path) {
+  const View& holder = closeup == 0 ? static_cast<const View&>(room()) : room().closeup(closeup);
+  if (View* found = holder.find(path)) return *found;
+  throw std::runtime_error("there is no " + std::string(path) + " in " + holder.name());
+}
+
+bool Player::gotten(const std::string& type) const {
+  return holds(type) || session_.visit().items.contains(type);
+}
 
 Point Player::aimAt(const View& target) {
   const auto at = pointOn(target);
@@ -183,6 +201,75 @@ void Player::dial(std::string_view prefix, int first, std::string_view code,
       tapAt(wheel.stageBounds().center());
     }
   }
+}
+
+void Player::step(std::string_view name, const std::function<bool()>& done,
+                  const std::function<void()>& take) try {
+  if (done()) return;
+  take();
+  waitUntil(done);
+  // What it gave flies to the inventory, over whatever lies on its way.
+  waitUntil([] {
+    return std::ranges::none_of(Inventory::_instance->types(), [](const std::string& type) {
+      return Inventory::_instance->findItem(type)->tweening();
+    });
+  });
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(std::string(name) + ": " + error.what());
+}
+
+void Player::take(const std::string& type, int closeup, std::string_view path) {
+  step(
+      "take " + type, [&] { return gotten(type); },
+      [&] {
+        closeup == 0 ? toScene() : open(closeup);
+        waitFor(path);
+        tap(path);
+      });
+}
+
+void Player::combineInto(const std::string& result, const std::string& first,
+                         const std::string& second) {
+  step(
+      "make " + result, [&] { return gotten(result); }, [&] { combine(first, second); });
+}
+
+void Player::leave(std::string_view exit) {
+  step(
+      "leave the room", [] { return room().won(); },
+      [&] {
+        toScene();
+        waitFor(exit);
+        tap(exit);
+      });
+}
+
+void Player::settle() try {
+  const auto& main = *tolvane::Main::_instance;
+  // What the last taps have set going, such as a delayed step back, plays out first.
+  wait(SETTLING);
+  for (int answered = 0; session_.host().alert(); ++answered) {
+    if (answered == 3) throw std::runtime_error("an alert will not close");
+    session_.run("key back");
+  }
+  // Each of these may lead back to another, as the chapters lead back to the options.
+  const std::initializer_list<const View*> screens{main.howToPlay, main.walktrough, main.chapters,
+                                                   main.options};
+  const auto showing = [](const View* screen) { return screen != nullptr && screen->visible(); };
+  for (int closed = 0; std::ranges::any_of(screens, showing); ++closed) {
+    if (closed == 8) throw std::runtime_error("the screens over the game will not close");
+    const View& top = **std::ranges::find_if(screens, showing);
+    const View* close = top.find("backBtn");
+    tap(close != nullptr ? *close : top.child("back"));
+  }
+  const View& narrator = Game::_instance->intro();
+  if (room().roomId() > 1 && !room().won() &&
+      (narrator.visible() || !session_.visit().premiseShown)) {
+    dismissNarrator();
+  }
+  if (!room().won() && room().roomId() > 1) deselect();
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error(std::string("get back to the room: ") + error.what());
 }
 
 }  // namespace play

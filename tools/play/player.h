@@ -31,11 +31,17 @@ class Player {
   /// document ("MainMenu/playBtn").
   static View& view(std::string_view path);
   static View& view(std::string_view prefix, int number);
+  /// As `view`, or null.
+  static View* find(std::string_view path);
   static bool canReach(std::string_view path);
   /// The number of the close-up on top; 0 in the scene.
   static int closeup();
   static std::vector<std::string> items();
   static bool holds(const std::string& type);
+  /// A view of close-up `number`, open or not; 0 is the scene.
+  static View& in(int closeup, std::string_view path);
+  /// Whether the item is held, or has been at any time since the room was entered.
+  bool gotten(const std::string& type) const;
 
   // --- The pointer, in stage coordinates
 
@@ -76,6 +82,22 @@ class Player {
   /// Turns the wheels `prefix` + `first` and so on until they show `code`.
   void dial(std::string_view prefix, int first, std::string_view code,
             std::string_view alphabet = tolvane::DIGITS);
+
+  // --- Steps, which see what is done already, so that a room is finished from where it stands
+
+  /// Skipped when `done` holds already. Else `take` runs, and `done` must then come true. A failure
+  /// names the step.
+  void step(std::string_view name, const std::function<bool()>& done,
+            const std::function<void()>& take);
+  /// Takes the thing at `path` in close-up `closeup` (0: the scene), unless the item has been got.
+  void take(const std::string& type, int closeup, std::string_view path);
+  /// Makes `result` of two held items, unless it has been got.
+  void combineInto(const std::string& result, const std::string& first, const std::string& second);
+  /// Goes back to the scene and taps the exit hotspot, once it shows.
+  void leave(std::string_view exit = "doorOpen");
+  /// Answers the open alerts, closes whatever lies over the game, waits for the premise to be
+  /// tapped away and lets go of the selected item.
+  void settle();
 
   /// The views that were touched although they are too small for a finger.
   const std::set<std::string>& smallTargets() const { return smallTargets_; }

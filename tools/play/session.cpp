@@ -12,6 +12,7 @@
 #include "tolvane/game.h"
 #include "tolvane/main.h"
 #include "tolvane/room.h"
+#include "tolvane/ui/intro_screen.h"
 #include "tolvane/ui/inventory.h"
 
 namespace play {
@@ -83,6 +84,7 @@ Session::Session(const Options& options) : host_(settingsFor(options)) {
   Engine::clock().advance(std::chrono::milliseconds(orvel::LibConsts::get().SPLASH_TIME));
   main.gotoGame();
   main.game->gotoRoom(options.room);
+  remember();
 }
 
 Session::~Session() { endLifetime(); }
@@ -114,6 +116,7 @@ json Session::answer(const std::string& command) {
   } else {
     act(verb, arguments);
     commands_.push_back(command);
+    remember();
   }
   return {{"ok", true}};
 }
@@ -166,6 +169,18 @@ json Session::solve() {
   Player player(*this);
   solveRoom(player);
   return {{"commands", std::vector(commands_.begin() + before, commands_.end())}};
+}
+
+void Session::remember() {
+  const tolvane::Game* game = tolvane::Game::_instance;
+  const tolvane::Room* current = game != nullptr ? game->room() : nullptr;
+  if (current == nullptr) {
+    visit_ = {};
+    return;
+  }
+  if (current != visit_.room) visit_ = {.room = current, .items = {}, .premiseShown = false};
+  for (std::string& type : Inventory::_instance->types()) visit_.items.insert(std::move(type));
+  if (game->intro().visible()) visit_.premiseShown = true;
 }
 
 int Session::room() {

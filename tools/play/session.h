@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ struct Options {
   std::string server{};
 };
 
+/// What a player has seen of the room being played since it was entered.
+struct Visit {
+  const void* room = nullptr;
+  std::set<std::string> items;  ///< Every item that has been in the inventory.
+  bool premiseShown = false;
+};
+
 class Session : engine::Owner {
  public:
   explicit Session(const Options& options);
@@ -38,6 +46,8 @@ class Session : engine::Owner {
   const std::vector<std::string>& commands() const { return commands_; }
   /// 0 before any room, and 21 at the end.
   static int room();
+  /// As it stood after the last command.
+  const Visit& visit() const { return visit_; }
 
   /// Since the last time these were taken.
   std::vector<std::string> takeSounds();
@@ -52,6 +62,8 @@ class Session : engine::Owner {
   void act(const std::string& verb, std::istream& arguments);
   nlohmann::json state();
   nlohmann::json solve();
+  /// Takes note of what the last command has shown.
+  void remember();
 
   ScratchFolder scratch_;
   std::vector<std::string> commands_;
@@ -59,6 +71,7 @@ class Session : engine::Owner {
   std::vector<std::string> links_;
   desktop::Host host_;
   std::unique_ptr<engine::Offscreen> screen_;
+  Visit visit_;
 };
 
 }  // namespace play

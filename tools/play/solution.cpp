@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "play/session.h"
+#include "tolvane/game.h"
 
 namespace play {
 namespace {
@@ -24,10 +25,13 @@ std::vector<int> solvedRooms() {
 }
 
 void solveRoom(Player& player) {
-  const int room = Player::room().roomId();
-  if (room > 1) player.dismissNarrator();
-  solutions().at(room)(player);
-  if (!Player::room().won()) throw std::runtime_error("the solution has not won the room");
+  const tolvane::Room* current = &Player::room();
+  const int room = current->roomId();
+  const auto left = [current] { return tolvane::Game::_instance->room() != current; };
+  if (!current->won()) player.settle();
+  // The play may have won the room already, and settling let it move on.
+  if (!left() && !current->won()) solutions().at(room)(player);
+  if (!left() && !current->won()) throw std::runtime_error("the solution has not won the room");
   player.waitUntil([room] { return Session::room() != room; });
 }
 

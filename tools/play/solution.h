@@ -9,13 +9,14 @@ namespace play {
 
 /// A static one of these gives a room its solution, and so joins it to the tests of all rooms.
 struct Solution {
-  /// `play` starts in the scene, once the premise is gone, and ends with the tap that wins.
+  /// `play` starts wherever the room stands, once the premise is gone and nothing is selected, and
+  /// ends with the tap that wins. Its steps skip what is done already.
   Solution(int room, void (*play)(Player&));
 };
 
 std::vector<int> solvedRooms();
 
-/// Plays the current room from its start until the next room or the end screen is there.
+/// Plays the current room from where it stands until the next room or the end screen is there.
 void solveRoom(Player& player);
 
 }  // namespace play

@@ -1,13 +1,24 @@
 // Room 10, the wedding.
 #include "play/solutions/room10.h"
 
+#include "play/search.h"
 #include "play/solution.h"
 #include "tolvane/rooms/room10/jigsaw.h"
+#include "tolvane/rooms/room10/stick_lock.h"
+#include "tolvane/utils.h"
 
 namespace play::room10 {
 namespace {
 
 using Jigsaw = tolvane::room10::CloseupRoom10_1;
+using tolvane::room10::StickLock;
+
+constexpr double MINUTES = 330;
+constexpr double HOURS = 155;
+constexpr double CLOSE_ENOUGH = 10;
+constexpr int MOST_TURNS = 8;
+
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
 
 /// Takes a hand near its tip, and swings it to `angle` in one move.
 void turnHand(Player& player, std::string_view path, double angle) {
@@ -18,25 +29,69 @@ void turnHand(Player& player, std::string_view path, double angle) {
   player.release();
 }
 
+bool pointsAt(std::string_view hand, double angle) {
+  const double shown = tolvane::Utils::positiveAngle(Player::in(7, hand).rotation());
+  return std::abs(shown - angle) < CLOSE_ENOUGH;
+}
+
+/// Where the chest's sticks stand, read from the buttons that they lie against.
+StickLock sticksShown() {
+  StickLock lock;
+  for (int stick = 1; stick <= StickLock::STICKS; ++stick) {
+    const double x = Player::in(5, "game/stick" + std::to_string(stick)).x();
+    double nearest = 1e9;
+    for (int position = 1; position <= StickLock::POSITIONS; ++position) {
+      const std::string button =
+          "game/btn_" + std::to_string(stick) + "_" + std::to_string(position);
+      const double off = std::abs(Player::in(5, button).x() - x);
+      if (off < nearest) {
+        nearest = off;
+        lock.pos.at(stick - 1) = position;
+      }
+    }
+  }
+  return lock;
+}
+
 void solve(Player& player) {
   findPieces(player);
-  player.open(1);
-  while (placeTopPiece(player)) {
+  player.step(
+      "lay the loose pieces", [] { return shown(1, "btn") || shown(1, "back"); },
+      [&] {
+        player.open(1);
+        while (placeTopPiece(player)) {
+        }
+      });
+  for (const auto& missing : Jigsaw::MISSING) {
+    const std::string piece = "puzzle/s" + std::to_string(missing.number);
+    player.step(
+        std::string("lay in ") + missing.item,
+        [piece] { return shown(1, piece) || shown(1, "back"); },
+        [&] {
+          player.open(1);
+          player.use(missing.item, "btn");
+        });
   }
-  for (const auto& missing : Jigsaw::MISSING) player.use(missing.item, "btn");
-  player.waitFor("back");
+  player.step(
+      "turn the jigsaw over", [] { return shown(1, "back"); }, [] {});
 
   openChest(player);
   setClock(player);
 
-  player.open(4);
-  player.use("ItemRings10", "btn");
-  player.waitFor("key");
-  player.tap("key");
-  player.open(2);
-  player.use("ItemKey10", "btn");
-  player.waitFor("doorOpen");
-  player.tap("doorOpen");
+  player.step(
+      "lay the rings in their box", [] { return !shown(4, "btn"); },
+      [&] {
+        player.open(4);
+        player.use("ItemRings10", "btn");
+      });
+  player.take("ItemKey10", 4, "key");
+  player.step(
+      "unlock the garden door", [] { return shown(2, "key"); },
+      [&] {
+        player.open(2);
+        player.use("ItemKey10", "btn");
+      });
+  player.leave();
 }
 
 const Solution solution(10, solve);
@@ -58,32 +113,69 @@ bool placeTopPiece(Player& player) {
 }
 
 void findPieces(Player& player) {
-  player.open(3);
-  player.tap("btn");
-  player.tap("dressBtn");
-  player.tap("dress/btn");
-  player.open(6);
-  player.tap("btn", 2);
+  player.take("ItemPiece10", 3, "btn");
+  player.step(
+      "take the piece in the sash", [&] { return player.gotten("ItemPiece210"); },
+      [&] {
+        player.open(3);
+        player.tap("dressBtn");
+        player.tap("dress/btn");
+      });
+  player.step(
+      "take the piece in the cake", [&] { return player.gotten("ItemPiece310"); },
+      [&] {
+        player.open(6);
+        if (shown(6, "lump")) player.tap("btn");
+        player.tap("btn");
+      });
 }
 
 void openChest(Player& player) {
-  player.open(5);
-  player.tap("btn");
-  for (const char* button : {"game/btn_2_4", "game/btn_1_3", "game/btn_3_2"}) player.tap(button);
-  player.waitFor("key");
-  player.tap("key");
+  player.step(
+      "open the chest", [] { return shown(5, "opened"); },
+      [&] {
+        player.open(5);
+        player.tap("btn");
+        const auto moves = shortestSolution<std::pair<int, int>>(
+            sticksShown(),
+            [](const StickLock& lock, const auto& visit) {
+              for (int stick = 1; stick <= StickLock::STICKS; ++stick) {
+                for (int position = 1; position <= StickLock::POSITIONS; ++position) {
+                  StickLock next = lock;
+                  next.move(stick, position);
+                  visit(std::pair(stick, position), next);
+                }
+              }
+            },
+            [](const StickLock& lock) { return lock.solved(); });
+        for (const auto& [stick, position] : moves) {
+          player.tap("game/btn_" + std::to_string(stick) + "_" + std::to_string(position));
+        }
+      });
+  player.take("ItemKey210", 5, "key");
 }
 
 void setClock(Player& player) {
-  player.open(7);
-  player.use("ItemKey210", "btn");
-  player.tap("gameBtn");
-  // Each correction upsets the other hand by only a quarter as much.
-  turnHand(player, "game/mins", 330);
-  turnHand(player, "game/hours", 155);
-  turnHand(player, "game/mins", 330);
-  player.waitFor("rings");
-  player.tap("rings");
+  player.step(
+      "unlock the clock", [] { return shown(7, "openDoor"); },
+      [&] {
+        player.open(7);
+        player.use("ItemKey210", "btn");
+      });
+  player.step(
+      "set the clock to ten past eight",
+      [&] { return shown(7, "rings") || player.gotten("ItemRings10"); },
+      [&] {
+        player.open(7);
+        player.tap("gameBtn");
+        // Each correction upsets the other hand by only a quarter as much.
+        for (int turns = 0; turns < MOST_TURNS; ++turns) {
+          if (turns > 0 && pointsAt("game/mins", MINUTES) && pointsAt("game/hours", HOURS)) break;
+          turnHand(player, turns % 2 == 0 ? "game/mins" : "game/hours",
+                   turns % 2 == 0 ? MINUTES : HOURS);
+        }
+      });
+  player.take("ItemRings10", 7, "rings");
 }
 
 }  // namespace play::room10

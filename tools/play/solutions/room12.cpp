@@ -17,37 +17,79 @@ void mendCircuit(Player& player) {
   }
 }
 
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+void openShaft(Player& player) {
+  player.step(
+      "pry the shaft open", [] { return !shown(5, "shaft"); },
+      [&] {
+        player.open(5);
+        player.use("ItemCrowbar12", "shaft");
+      });
+  player.step(
+      "mend the circuit", [] { return !shown(5, "puzzleBg"); },
+      [&] {
+        player.open(5);
+        mendCircuit(player);
+      });
+  player.take("ItemBullets12", 5, "bullets");
+  player.take("ItemRope12", 5, "rope");
+  player.take("ItemKnife12", 5, "knife");
+}
+
+void openCase(Player& player) {
+  player.step(
+      "open the cabinet", [] { return shown(3, "opened"); },
+      [&] {
+        player.open(3);
+        player.tap("knobBtn");
+        if (!shown(3, "puzzle/coin")) player.use("ItemCoin12", "puzzle/btn");
+        player.tap("puzzle/btn");
+      });
+  player.step(
+      "open the case", [&] { return shown(3, "briefcaseOpened") || player.gotten("ItemGun12"); },
+      [&] {
+        player.open(3);
+        if (!shown(3, "caseBtn")) return;  // Its code is set: it opens a moment later.
+        player.tap("caseBtn");
+        player.dial("puzzle2/num", 1, "3862");
+      });
+  player.step(
+      "take the gun", [&] { return player.gotten("ItemGun12"); },
+      [&] {
+        player.open(3);
+        player.tap("briefcaseOpened");
+      });
+}
+
 void solve(Player& player) {
-  player.open(1);
-  player.tap("crowbar");
-  player.open(2);
-  player.tap("coin");
+  player.take("ItemCrowbar12", 1, "crowbar");
+  player.take("ItemCoin12", 2, "coin");
+  openShaft(player);
+  openCase(player);
+  player.combineInto("ItemGunLoaded12", "ItemGun12", "ItemBullets12");
 
-  player.open(5);
-  player.use("ItemCrowbar12", "shaft");
-  mendCircuit(player);
-  player.waitFor("bullets");
-  for (const char* thing : {"bullets", "rope", "knife"}) player.tap(thing);
+  player.step(
+      "cut the curtain's laces", [] { return !shown(1, "btn"); },
+      [&] {
+        player.open(1);
+        player.use("ItemKnife12", "btn");
+      });
+  player.take("ItemBag12", 1, "bag");
+  player.combineInto("ItemBagRope12", "ItemBag12", "ItemRope12");
 
-  player.open(3);
-  player.tap("knobBtn");
-  player.use("ItemCoin12", "puzzle/btn");
-  player.tap("puzzle/btn");
-  player.waitFor("caseBtn");
-  player.tap("caseBtn");
-  player.dial("puzzle2/num", 1, "3862");
-  player.waitFor("briefcaseOpened");
-  player.tap("briefcaseOpened");
-  player.combine("ItemGun12", "ItemBullets12");
-
-  player.open(1);
-  player.use("ItemKnife12", "btn");
-  player.tap("bag");
-  player.combine("ItemBag12", "ItemRope12");
-
-  player.open(4);
-  player.use("ItemGunLoaded12", "btn");
-  player.use("ItemBagRope12", "broken");
+  player.step(
+      "shoot the window open", [] { return shown(4, "broken"); },
+      [&] {
+        player.open(4);
+        player.use("ItemGunLoaded12", "btn");
+      });
+  player.step(
+      "jump with the bag", [] { return Player::room().won(); },
+      [&] {
+        player.open(4);
+        player.use("ItemBagRope12", "broken");
+      });
 }
 
 const Solution solution(12, solve);

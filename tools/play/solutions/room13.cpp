@@ -27,23 +27,79 @@ void extend(LinePuzzle& puzzle, std::span<const Line> open, std::set<Line>& best
   extend(puzzle, open.subspan(1), best);
 }
 
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+/// The lines drawn on the board, told by where their bars lie.
+std::set<Line> linesShown(const View& board, const LinePuzzle& empty) {
+  std::set<Line> drawn;
+  for (const auto& bar : board.children()) {
+    if (bar->name() != "line") continue;
+    for (const Line line : grooves(empty)) {
+      if (distance(empty.boundsOf(line).center(), bar->position()) < 1) drawn.insert(line);
+    }
+  }
+  return drawn;
+}
+
+/// Draws the most lines, from whatever is drawn already.
+void drawLines(Player& player) {
+  const View& board = Player::view("boxPuzzle/cont");
+  const LinePuzzle empty = tolvane::room13::readPuzzle(board);
+  // A stud that is picked already would begin the next line: a second tap lets go of it.
+  for (View* node : tolvane::room13::nodesOf(board)) {
+    if (node->tint() != engine::Color{}) player.tap(*node);
+  }
+  const std::set<Line> wanted = mostLines(empty);
+  for (const Line line : linesShown(board, empty)) {
+    if (!wanted.contains(line)) join(player, line);  // Joining the ends again takes it away.
+  }
+  const std::set<Line> drawn = linesShown(board, empty);
+  for (const Line line : wanted) {
+    if (!drawn.contains(line)) join(player, line);
+  }
+}
+
 void solve(Player& player) {
   takeKnife(player);
   mendLadder(player);
   emptyLoft(player);
 
-  player.open(5);
-  player.use("ItemDials13", "dialsBtn");
-  player.use("ItemWhiteDial13", "dialsBtn");
-  setDials(player);
-  player.waitUntil([] { return Player::closeup() == 0; });
-  player.open(7);
-  player.tap("rope");
-  player.combine("ItemRope13", "ItemBlade13");
+  player.step(
+      "put the dials into the totem", [] { return shown(5, "redDial"); },
+      [&] {
+        player.open(5);
+        player.use("ItemDials13", "dialsBtn");
+      });
+  player.step(
+      "put the white dial in", [] { return shown(5, "whiteDial"); },
+      [&] {
+        player.open(5);
+        player.use("ItemWhiteDial13", "dialsBtn");
+      });
+  player.step(
+      "set the dials", [&] { return shown(0, "rope") || player.gotten("ItemRope13"); },
+      [&] {
+        player.open(5);
+        setDials(player);
+      });
+  player.take("ItemRope13", 7, "rope");
+  player.combineInto("ItemMachete13", "ItemRope13", "ItemBlade13");
 
-  player.open(8);
-  player.select("ItemMachete13");
-  player.tap("doorBtn", 7);
+  player.step(
+      "hack the door's planks away", [] { return !shown(8, "doorClosed"); },
+      [&] {
+        player.open(8);
+        player.select("ItemMachete13");
+        for (int plank = 1; plank <= 6; ++plank) {
+          if (shown(8, "doorClosed/p" + std::to_string(plank))) player.tap("doorBtn");
+        }
+      });
+  player.step(
+      "go out", [] { return Player::room().won(); },
+      [&] {
+        player.open(8);
+        player.tap("doorBtn");
+      });
 }
 
 const Solution solution(13, solve);
@@ -74,34 +130,54 @@ void join(Player& player, Line line) {
 }
 
 void takeKnife(Player& player) {
-  player.open(1);
-  player.tap("boxBtn");
-  for (const Line line : mostLines(tolvane::room13::readPuzzle(Player::view("boxPuzzle/cont")))) {
-    join(player, line);
-  }
-  player.waitFor("boxPuzzle/knife");
-  player.tap("boxPuzzle/knife");
-  player.back();
+  player.step(
+      "open the box", [] { return !shown(1, "boxPuzzle/cont"); },
+      [&] {
+        player.open(1);
+        player.tap("boxBtn");
+        drawLines(player);
+      });
+  player.step(
+      "take the knife", [&] { return player.gotten("ItemKnife13"); },
+      [&] {
+        player.open(1);
+        player.tap("boxBtn");
+        player.tap("boxPuzzle/knife");
+      });
 }
 
 void mendLadder(Player& player) {
-  player.open(1);
-  player.tap("wood1");
-  player.tap("wood2");
-  player.open(2);
-  player.tap("dials");
-  player.tap("ladder");
-  player.combine("ItemWood113", "ItemBrokenLadder13");
-  player.combine("ItemWood213", "ItemFixedLadder13");
+  player.take("ItemWood113", 1, "wood1");
+  player.take("ItemWood213", 1, "wood2");
+  player.take("ItemDials13", 2, "dials");
+  player.take("ItemBrokenLadder13", 2, "ladder");
+  player.step(
+      "mend the ladder", [&] { return player.gotten("ItemLadder13"); },
+      [&] {
+        // Either stick may go in first.
+        const auto stick = [] {
+          return Player::holds("ItemWood113") ? "ItemWood113" : "ItemWood213";
+        };
+        if (!Player::holds("ItemFixedLadder13")) player.combine(stick(), "ItemBrokenLadder13");
+        player.combine(stick(), "ItemFixedLadder13");
+      });
 }
 
 void emptyLoft(Player& player) {
-  player.open(3);
-  player.use("ItemLadder13", "ladderBtn");
-  player.tap("ladderBtn");
-  player.use("ItemKnife13", "cocoBtn");
-  player.tap("blade");
-  player.tap("whiteDial");
+  player.step(
+      "set the ladder up", [] { return shown(3, "ladderPlaced"); },
+      [&] {
+        player.open(3);
+        player.use("ItemLadder13", "ladderBtn");
+      });
+  player.step(
+      "break the coconuts open", [] { return !shown(4, "cocoBtn"); },
+      [&] {
+        player.open(4);
+        player.use("ItemKnife13", "cocoBtn");
+      });
+  player.take("ItemBlade13", 4, "blade");
+  player.take("ItemWhiteDial13", 4, "whiteDial");
 }
 
 void setDials(Player& player) {
@@ -111,9 +187,12 @@ void setDials(Player& player) {
                                       {"redDial", Right},
                                       {"greenDial", Up},
                                       {"blueDial", Left}}) {
-    if (!Player::view(name).visible()) continue;
+    const View& dial = Player::in(5, name);
+    const int turns = (heading + 4 - tolvane::quarterTurnsOf(dial.rotation())) % 4;
+    // The totem opens, and its close-up goes, as soon as the last dial that is wrong is right.
+    if (!dial.visible() || turns == 0) continue;
     player.wait(0.5s);
-    player.tap(name, (heading + 4 - tolvane::quarterTurnsOf(Player::view(name).rotation())) % 4);
+    player.tap(name, turns);
   }
 }
 

@@ -37,37 +37,87 @@ void layPipes(Player& player) {
 
 namespace {
 
+constexpr int MOST_TAPS = 60;
+constexpr int MOST_ROUNDS = 6;
+
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+void powerHold(Player& player) {
+  player.step(
+      "power the hold", [] { return shown(5, "blueLights"); },
+      [&] {
+        player.open(5);
+        // A round under way, whose lights went unseen, is played out until it is lost or won.
+        for (int taps = 0; !shown(5, "offBtn") && !shown(5, "blueLights"); ++taps) {
+          if (taps == MOST_TAPS) throw std::runtime_error("the round never ends");
+          player.wait(0.5s);
+          player.tap(Player::view("light", 1));
+        }
+        for (int rounds = 0; !shown(5, "blueLights"); ++rounds) {
+          if (rounds == MOST_ROUNDS) throw std::runtime_error("the rounds never end");
+          winRound(player);
+        }
+      });
+}
+
+void drainPipes(Player& player) {
+  player.step(
+      "lay the pipes", [] { return shown(7, "joined"); },
+      [&] {
+        player.open(7);
+        layPipes(player);
+      });
+  player.step(
+      "open the valve",
+      // The water washes the nut down, and then it can be taken.
+      [&] { return player.gotten("ItemNut14") || Player::in(7, "nut").hooked(); },
+      [&] {
+        player.open(7);
+        player.tap("wheel");
+      });
+  player.take("ItemNut14", 7, "nut");
+}
+
 void solve(Player& player) {
-  player.open(1);
-  player.tap("batteries");
-  player.open(2);
-  player.dial("colors/color", 1, "YRWG", "RGYBW");
-  player.waitFor("flashlight");
-  player.tap("flashlight");
-  player.combine("ItemFlashlight14", "ItemBatteries14");
-  player.open(3);
-  player.select("ItemFlashlightOn14");
-  player.wait(1s);
+  player.take("ItemBatteries14", 1, "batteries");
+  player.step(
+      "open the pilot's chest", [] { return shown(2, "raisedLid"); },
+      [&] {
+        player.open(2);
+        player.dial("colors/color", 1, "YRWG", "RGYBW");
+      });
+  player.take("ItemFlashlight14", 2, "flashlight");
+  player.combineInto("ItemFlashlightOn14", "ItemFlashlight14", "ItemBatteries14");
 
-  player.open(4);
-  player.tap("btn");
-  player.dial("zoomin/num", 1, "7285");
-  player.waitFor("wrench");
-  player.tap("wrench");
+  player.step(
+      "open the tool chest", [] { return shown(4, "flap"); },
+      [&] {
+        player.open(3);  // The cogs' numbers show by flashlight.
+        player.select("ItemFlashlightOn14");
+        player.wait(1s);
+        player.open(4);
+        player.tap("btn");
+        player.dial("zoomin/num", 1, "7285");
+      });
+  player.take("ItemWrench14", 4, "wrench");
 
-  player.open(5);
-  for (int round = 0; round < 3; ++round) winRound(player);
-  player.open(7);
-  layPipes(player);
-  player.tap("wheel");
-  player.wait(1.7s);
-  player.tap("nut");
-
-  player.open(6);
-  player.use("ItemNut14", "btn");
-  player.use("ItemWrench14", "btn");
-  player.waitFor("openDoor");
-  player.tap("openDoor");
+  powerHold(player);
+  drainPipes(player);
+  player.step(
+      "put the nut on the door", [] { return shown(6, "nut"); },
+      [&] {
+        player.open(6);
+        player.use("ItemNut14", "btn");
+      });
+  player.step(
+      "turn the nut", [] { return shown(6, "openDoor"); },
+      [&] {
+        player.open(6);
+        player.use("ItemWrench14", "btn");
+      });
+  // Out through the open door, or else through the scene's exit.
+  if (Player::closeup() == 6 && !Player::room().won()) player.tap("openDoor");
+  player.leave();
 }
 
 const Solution solution(14, solve);

@@ -1,5 +1,7 @@
+// Room 15: the cocktail, the bag, the curtains, the phone's screech and the mirror ball's key.
 #include "play/solutions/room15.h"
 
+#include "engine/text_field.h"
 #include "play/search.h"
 #include "play/solution.h"
 #include "tolvane/rooms/room15/bag_lock.h"
@@ -12,21 +14,97 @@ using tolvane::room15::Dialling;
 
 namespace {
 
+constexpr Point EMPTY_SLOT{200, 198};
+
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+/// The drink in the glass, or "" while it is empty.
+std::string drink() {
+  for (const auto& each : Player::in(4, "drinks").children()) {
+    if (each->visible()) return each->name();
+  }
+  return "";
+}
+
+/// What is still to be poured, after what the glass holds.
+std::vector<std::string> stillToPour() {
+  const std::string now = drink();
+  if (now == "red") return {"blue", "white"};
+  if (now == "blue") return {"red", "white"};
+  if (now == "purple") return {"white"};
+  return {"red", "blue", "white"};
+}
+
+void mixCocktail(Player& player) {
+  player.step(
+      "mix the cocktail", [] { return shown(4, "glassDone") || !shown(4, "glassBtn"); },
+      [&] {
+        player.open(4);
+        // A bottle may be up already: the one to pour is lifted, and any other put down.
+        const auto pourOne = [&](const std::string& bottle) {
+          player.tap("bottles/" + bottle);
+          if (!shown(4, "pourHere")) player.tap("bottles/" + bottle);
+          player.tap("glassBtn");
+          player.wait(1s);
+        };
+        const std::string now = drink();
+        if (!now.empty() && now != "red" && now != "blue" && now != "purple") {
+          // Off the recipe: spoilt by one more bottle if need be, and tipped away.
+          if (now != "fail") pourOne("green");
+          player.tap("glassBtn");
+          player.wait(1s);
+        }
+        for (const std::string& bottle : stillToPour()) pourOne(bottle);
+      });
+  player.step(
+      "read the napkin", [] { return shown(4, "nomer"); },
+      [&] {
+        player.open(4);
+        player.waitFor("glassDone");
+        player.tap("glassDone");
+      });
+}
+
+/// The blocks' slots, as they lie.
+BagBlocks blocksShown() {
+  const View drawn("CloseupRoom15_9");
+  BagBlocks blocks;
+  blocks.slots.fill(BagBlocks::EMPTY);
+  for (int block = 1; block <= BagBlocks::BLOCKS; ++block) {
+    const Point at = Player::in(9, "b" + std::to_string(block)).position();
+    for (int slot = 0; slot <= BagBlocks::BLOCKS; ++slot) {
+      const Point place = slot == 0 ? EMPTY_SLOT : drawn.child("b", slot).position();
+      if (distance(at, place) < 1) blocks.slots.at(slot) = block;
+    }
+  }
+  return blocks;
+}
+
+/// Types on from what the display shows, or clears a wrong beginning first.
+void dial(Player& player, std::string_view prompt, std::string_view wanted) {
+  const auto display = [] {
+    return dynamic_cast<const engine::TextField&>(Player::view("phonePanel/display")).text();
+  };
+  if (!display().starts_with(prompt)) return;
+  const std::string typed = display().substr(prompt.size());
+  if (wanted.starts_with(typed)) return type(player, wanted.substr(typed.size()));
+  player.tap("phonePanel/deleteBtn");
+  type(player, wanted);
+}
+
 void solve(Player& player) {
-  player.open(4);
-  pour(player, {"red", "blue", "white"});
-  player.waitFor("glassDone");
-  player.tap("glassDone");
+  mixCocktail(player);
   openBag(player);
   openCurtains(player);
   blowFuses(player);
-
-  player.open(7);
-  player.tap("key");
-  player.open(8);
-  player.use("ItemKey15", "keyBtn");
-  player.waitUntil([] { return Player::closeup() == 0; });
-  player.tap("door_open");
+  player.take("ItemKey15", 7, "key");
+  player.step(
+      "unlock the door", [] { return shown(8, "key"); },
+      [&] {
+        player.open(8);
+        player.use("ItemKey15", "keyBtn");
+      });
+  player.leave("door_open");
 }
 
 const Solution solution(15, solve);
@@ -53,9 +131,22 @@ std::vector<int> bagMoves() {
 }
 
 void openBag(Player& player) {
-  player.open(9);
-  for (const int block : bagMoves()) player.tap(Player::view("b", block));
-  player.waitFor("open");
+  player.step(
+      "open the bag", [] { return shown(9, "open"); },
+      [&] {
+        player.open(9);
+        const auto moves = shortestSolution<int>(
+            blocksShown(),
+            [](const BagBlocks& blocks, const auto& visit) {
+              for (int block = 1; block <= BagBlocks::BLOCKS; ++block) {
+                BagBlocks next = blocks;
+                next.move(block);
+                visit(block, next);
+              }
+            },
+            [](const BagBlocks& blocks) { return blocks.solved(); });
+        for (const int block : moves) player.tap(Player::view("b", block));
+      });
 }
 
 void type(Player& player, std::string_view digits) {
@@ -63,31 +154,51 @@ void type(Player& player, std::string_view digits) {
 }
 
 void blowFuses(Player& player) {
-  player.open(3);
-  player.tap("phone");
-  player.select("ItemPhone15");
-  type(player, Dialling::PIN);
-  player.wait(0.6s);
-  type(player, Dialling::PHONE_NUMBER);
-  player.waitFor("phonePanel/callBtn");
-  player.tap("phonePanel/callBtn");
-  player.waitUntil([] { return Player::holds("ItemPhoneActive15"); });
-
-  player.open(6);
-  player.use("ItemPhoneActive15", "micBtn");
-  player.waitUntil([] { return Player::closeup() == 0; });
+  player.take("ItemPhone15", 3, "phone");
+  player.step(
+      "make the call", [&] { return player.gotten("ItemPhoneActive15"); },
+      [&] {
+        player.select("ItemPhone15");
+        player.wait(1.6s);  // A wrong entry is shown for a while before it is cleared.
+        if (!Player::canReach("phonePanel/callBtn")) {
+          dial(player, "PIN: ", Dialling::PIN);
+          player.wait(0.6s);
+          dial(player, "CALL: ", Dialling::PHONE_NUMBER);
+        }
+        player.waitFor("phonePanel/callBtn");
+        player.tap("phonePanel/callBtn");
+      });
+  player.step(
+      "hold the phone to the microphone", [] { return shown(6, "blown"); },
+      [&] {
+        player.open(6);
+        player.use("ItemPhoneActive15", "micBtn");
+      });
 }
 
 void openCurtains(Player& player) {
-  player.open(1);
-  player.tap("card");
-  player.open(2);
-  player.tap("puzzleBtn");
-  player.tap("screen/c1");
-  player.tap("screen/r1");
-  player.waitFor("cardBtn");
-  player.use("ItemCard15", "cardBtn");
-  player.tap("cardBtn");
+  player.take("ItemCard15", 1, "card");
+  player.step(
+      "put the picture together", [] { return !shown(2, "puzzleBtn"); },
+      [&] {
+        player.open(2);
+        player.tap("puzzleBtn");
+        player.tap("screen/reset");
+        player.tap("screen/c1");
+        player.tap("screen/r1");
+      });
+  player.step(
+      "put the card in the reader", [] { return shown(2, "cardPlaced"); },
+      [&] {
+        player.open(2);
+        player.use("ItemCard15", "cardBtn");
+      });
+  player.step(
+      "press the reader's button", [] { return shown(2, "buttonPressed"); },
+      [&] {
+        player.open(2);
+        player.tap("cardBtn");
+      });
 }
 
 }  // namespace play::room15

@@ -55,52 +55,116 @@ void slidePicture(Player& player) {
   }
 }
 
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+/// Close-ups 1, 6, 8 and 9 are reached through the corner by the door. Opens it afresh.
+void openBranch(Player& player, int closeup) {
+  player.open(10);
+  player.tap("c" + std::to_string(closeup));
+}
+
+void findKnife(Player& player) {
+  player.step(
+      "move the cushions aside", [] { return !shown(1, "cushions"); },
+      [&] {
+        openBranch(player, 1);
+        player.tap("cushions");
+      });
+  player.step(
+      "take the remote control", [&] { return player.gotten("ItemRemote16"); },
+      [&] {
+        openBranch(player, 1);
+        player.tap("remote");
+      });
+  player.step(
+      "switch the television on", [] { return Player::in(2, "display").alpha() > 0; },
+      [&] {
+        player.open(2);
+        player.use("ItemRemote16", "display");
+      });
+  player.step(
+      "open the vacuum cabinet", [] { return shown(3, "openCover"); },
+      [&] {
+        player.open(3);
+        player.tap("panelBtn");
+        for (const int key : {7, 4, 1, 6, 3, 9, 2, 8, 5}) player.tap(Player::view("panel/b", key));
+      });
+  player.take("ItemKnife16", 3, "knife");
+}
+
+void fillMug(Player& player) {
+  const auto dispenser = [&](const char* name, const std::function<bool()>& done,
+                             const std::function<void()>& take) {
+    player.step(name, done, [&] {
+      openBranch(player, 8);
+      take();
+    });
+  };
+  const auto filled = [&] { return shown(8, "fullGlass") || player.gotten("ItemMugFull16"); };
+  dispenser(
+      "clip the glasses on", [] { return !shown(8, "dispencer/glassesBtn"); },
+      [&] {
+        player.tap("panelBtn");
+        player.use("ItemGlassesReady16", "dispencer/glassesBtn");
+      });
+  dispenser(
+      "unlock the dispenser", [] { return shown(8, "unlocked"); },
+      [&] {
+        player.tap("panelBtn");
+        player.dial("dispencer/buttons/d", 1, "35264");
+      });
+  dispenser(
+      "put the mug under the tap", [&] { return shown(8, "glass") || filled(); },
+      [&] {
+        player.waitFor("glassBtn");
+        player.use("ItemMug16", "glassBtn");
+      });
+  dispenser("fill the mug", filled, [&] { player.tap("panelBtn"); });
+  dispenser(
+      "take the full mug", [&] { return player.gotten("ItemMugFull16"); },
+      [&] { player.tap("glassBtn"); });
+}
+
 void solve(Player& player) {
-  player.open(10);
-  player.tap("c1");
-  player.tap("cushions");
-  player.tap("remote");
-  player.open(2);
-  player.use("ItemRemote16", "display");
+  findKnife(player);
+  player.step(
+      "cut the lenses out of the picture", [&] { return player.gotten("ItemCuts16"); },
+      [&] {
+        player.open(2);
+        player.use("ItemKnife16", "display");
+      });
+  player.step(
+      "cut the mustard sofa open", [] { return !shown(4, "cutBtn"); },
+      [&] {
+        player.open(4);
+        player.use("ItemKnife16", "cutBtn");
+      });
+  player.take("ItemMug16", 4, "sofaMug");
+  player.take("ItemGlasses16", 5, "glasses");
+  player.combineInto("ItemGlassesReady16", "ItemGlasses16", "ItemCuts16");
+  fillMug(player);
 
-  player.open(3);
-  player.tap("panelBtn");
-  for (const int key : {7, 4, 1, 6, 3, 9, 2, 8, 5}) player.tap(Player::view("panel/b", key));
-  player.waitFor("knife");
-  player.tap("knife");
-  player.open(2);
-  player.use("ItemKnife16", "display");
-  player.open(4);
-  player.use("ItemKnife16", "cutBtn");
-  player.tap("sofaMug");
-  player.open(5);
-  player.tap("glasses");
-  player.combine("ItemGlasses16", "ItemCuts16");
-
-  player.open(10);
-  player.tap("c6");
-  player.back();
-  player.tap("c8");
-  player.tap("panelBtn");
-  player.use("ItemGlassesReady16", "dispencer/glassesBtn");
-  player.dial("dispencer/buttons/d", 1, "35264");
-  player.waitFor("glassBtn");
-  player.use("ItemMug16", "glassBtn");
-  player.tap("panelBtn");
-  player.tap("glassBtn");
-
-  player.open(7);
-  player.use("ItemMugFull16", "fireBtn");
-  player.tap("puzzle");
-  slidePicture(player);
-  player.waitFor("card");
-  player.tap("card");
-
-  player.open(10);
-  player.tap("c9");
-  player.use("ItemCard16", "cardBtn");
-  player.waitFor("door_open");
-  player.tap("door_open");
+  player.step(
+      "put the fire out", [] { return !shown(7, "fireBtn"); },
+      [&] {
+        player.open(7);
+        player.use("ItemMugFull16", "fireBtn");
+      });
+  player.step(
+      "slide the picture together", [] { return shown(7, "box"); },
+      [&] {
+        player.open(7);
+        player.tap("puzzle");
+        slidePicture(player);
+      });
+  player.take("ItemCard16", 7, "card");
+  player.step(
+      "unlock the door", [] { return shown(9, "card"); },
+      [&] {
+        openBranch(player, 9);
+        player.use("ItemCard16", "cardBtn");
+      });
+  player.leave("door_open");
 }
 
 const Solution solution(16, solve);

@@ -3,6 +3,7 @@
 #include "play/search.h"
 #include "play/solution.h"
 #include "tolvane/puzzles/turning_tiles.h"
+#include "tolvane/rooms/room19/stereo.h"
 
 namespace play::room19 {
 
@@ -11,36 +12,65 @@ using tolvane::room19::CELL_PITCH;
 
 namespace {
 
-/// Turns the knob from 3 once round, and reads at which step each stocking's lamp is lit.
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+/// Turns the knob once round, from wherever it stands, and reads at which step each stocking's
+/// lamp is lit.
 std::array<int, 3> readShares(Player& player) {
   player.open(6);
   player.tap("stereoBtn");
+  const View& knob = Player::view("controls/vrutka");
+  int step = static_cast<int>(std::lround((knob.rotation() + 34) / 17)) + 1;
   std::array<int, 3> shares{};
-  for (const int step : {3, 4, 5, 6, 7, 8, 9, 10, 11, 1, 2}) {
+  for (int turn = 0; turn < tolvane::room19::Stereo::TOP_STEP; ++turn) {
     for (int mark = 1; mark <= 3; ++mark) {
       if (Player::view("controls/r", mark).visible()) shares[mark - 1] = step;
     }
-    player.tap("controls/vrutka");
+    player.tap(knob);
+    step = step % tolvane::room19::Stereo::TOP_STEP + 1;
   }
   return shares;
 }
 
+void breakGlobe(Player& player) {
+  player.step(
+      "break the snow globe", [&] { return shown(6, "globeKey") || player.gotten("ItemKey19"); },
+      [&] {
+        player.open(6);
+        if (Player::holds("ItemSphere19")) player.use("ItemSphere19", "sphereBtn");
+        player.tap("stereoBtn");
+        if (shown(6, "controls/cdBtn")) player.use("ItemCD19", "controls/cdBtn");
+        if (shown(6, "controls/playGreen")) player.tap("controls/playGreen");
+        // Loud enough, the song shatters the glass.
+        for (int turn = 0; turn < tolvane::room19::Stereo::TOP_STEP && !shown(6, "globeKey");
+             ++turn) {
+          player.tap("controls/vrutka");
+        }
+      });
+  player.step(
+      "take the key from the globe", [&] { return player.gotten("ItemKey19"); },
+      [&] {
+        player.open(6);
+        player.tap("sphereBtn");
+      });
+}
+
 void solve(Player& player) {
   takeCdAndGlobe(player);
-
-  player.open(6);
-  player.use("ItemSphere19", "sphereBtn");
-  player.tap("stereoBtn");
-  player.use("ItemCD19", "controls/cdBtn");
-  player.tap("controls/playGreen");
-  player.tap("controls/vrutka", 8);
-  player.back();
-  player.tap("sphereBtn");
-
-  player.open(9);
-  player.use("ItemKey19", "keyBtn");
-  player.tap("key");
-  player.tap("door_open");
+  breakGlobe(player);
+  player.step(
+      "unlock the front door", [] { return shown(9, "key"); },
+      [&] {
+        player.open(9);
+        player.use("ItemKey19", "keyBtn");
+      });
+  player.step(
+      "turn the key", [] { return shown(0, "door_open"); },
+      [&] {
+        player.open(9);
+        player.tap("key");
+      });
+  player.leave("door_open");
 }
 
 const Solution solution(19, solve);
@@ -48,40 +78,67 @@ const Solution solution(19, solve);
 }  // namespace
 
 void takeStar(Player& player) {
-  player.open(2);
-  player.tap("iPhoneBtn");
-  const View& board = Player::view("puzzle/paint_zone/board");
-  for (int place = 0; place < 15; ++place) {
-    const View& slice = board.child("Part", place + 1);
-    const int column = place / 3;
-    const Point home =
-        board.localToStage({(column + 0.5) * slice.width(), (place % 3 + 0.5) * slice.height()});
-    if (slice.stageBounds().contains(home)) continue;
-    player.tap(slice);
-    player.tapAt(home);
-  }
-  player.tap("star");
+  player.step(
+      "unlock the phone", [] { return shown(2, "iphoneOpen"); },
+      [&] {
+        player.open(2);
+        player.tap("iPhoneBtn");
+        const View& board = Player::view("puzzle/paint_zone/board");
+        // A slice that is picked already is let go by a second tap.
+        for (const auto& outline : board.children()) {
+          if (!outline->name().starts_with("Part") && outline->visible())
+            player.tapAt(outline->stageBounds().center());
+        }
+        for (int place = 0; place < 15; ++place) {
+          const View& slice = board.child("Part", place + 1);
+          const int column = place / 3;
+          const Point home = board.localToStage(
+              {(column + 0.5) * slice.width(), (place % 3 + 0.5) * slice.height()});
+          if (slice.stageBounds().contains(home)) continue;
+          player.tap(slice);
+          player.tapAt(home);
+        }
+      });
+  player.take("ItemStar19", 2, "star");
 }
 
 void takeControl(Player& player) {
-  player.open(2);
-  player.tap("knife");
-  player.open(3);
-  player.use("ItemKnife19", "box1");
-  player.tap("box2");
-  player.tap("key");
-  player.use("ItemGiftKey19", "toysBtn");
-  player.tap("openChest");
-  player.tap("control");
+  player.take("ItemKnife19", 2, "knife");
+  player.step(
+      "cut the gifts open", [] { return !shown(3, "box1") && !shown(3, "box2"); },
+      [&] {
+        player.open(3);
+        player.select("ItemKnife19");
+        for (const char* box : {"box1", "box2"}) {
+          if (shown(3, box)) player.tap(box);
+        }
+      });
+  player.take("ItemGiftKey19", 3, "key");
+  player.step(
+      "unlock the toy chest", [] { return !shown(3, "lid"); },
+      [&] {
+        player.open(3);
+        player.use("ItemGiftKey19", "toysBtn");
+      });
+  player.step(
+      "lift the chest's lid", [] { return shown(3, "toys"); },
+      [&] {
+        player.open(3);
+        player.tap("openChest");
+      });
+  player.take("ItemControl19", 3, "control");
 }
 
 void driveUntil(Player& player, const std::function<bool(const Car&)>& goal) {
+  // Selecting the control steps back only one level, and a close-up left open would cover it.
+  player.toScene();
   player.select("ItemControl19");
   const View& panel = Player::view("carControls");
   const View& seen = panel.child("car");
   const Car start{
       {static_cast<int>(seen.x()) / CELL_PITCH, static_cast<int>(seen.y()) / CELL_PITCH},
-      static_cast<Car::Heading>(tolvane::quarterTurnsOf(seen.rotation()))};
+      static_cast<Car::Heading>(tolvane::quarterTurnsOf(seen.rotation())),
+      !Player::in(0, "candy").visible()};
   const auto road = tolvane::room19::readRoad(panel.child("carCollision"));
   const auto expand = [&](const Car& car, auto visit) {
     for (const int way : {1, -1}) {
@@ -97,21 +154,40 @@ void driveUntil(Player& player, const std::function<bool(const Car&)>& goal) {
 }
 
 void fetchCandy(Player& player) {
-  driveUntil(player, &Car::delivered);
-  player.open(4);
-  player.tap("candyBtn");
-  player.tap("carBtn", 3);
+  player.step(
+      "drive the car home with the sweets", [] { return shown(0, "closeup_btn_4"); },
+      [&] { driveUntil(player, &Car::delivered); });
+  player.step(
+      "take the sweets", [&] { return player.gotten("ItemCandy19"); },
+      [&] {
+        player.open(4);
+        player.tap("candyBtn");
+      });
+  player.step(
+      "take the car's battery", [&] { return player.gotten("ItemBattery19"); },
+      [&] {
+        player.open(4);
+        for (int taps = 0; taps < 3 && !player.gotten("ItemBattery19"); ++taps)
+          player.tap("carBtn");
+      });
 }
 
 void takeCd(Player& player) {
-  player.open(7);
-  player.use("ItemStar19", "blackStar");
-  player.waitFor("openStar");
-  player.tap("openStar");
-  player.combine("ItemRemoteOff19", "ItemBattery19");
-  player.open(8);
-  player.use("ItemRemote19", "btn");
-  player.tap("cd");
+  player.step(
+      "fit the star into the cupboard", [] { return !shown(7, "blackStar"); },
+      [&] {
+        player.open(7);
+        player.use("ItemStar19", "blackStar");
+      });
+  player.take("ItemRemoteOff19", 7, "openStar");
+  player.combineInto("ItemRemote19", "ItemRemoteOff19", "ItemBattery19");
+  player.step(
+      "open the air conditioner's flap", [] { return !shown(8, "btn"); },
+      [&] {
+        player.open(8);
+        player.use("ItemRemote19", "btn");
+      });
+  player.take("ItemCD19", 8, "cd");
 }
 
 void fillStockings(Player& player, const std::array<int, 3>& shares) {
@@ -127,8 +203,11 @@ void takeCdAndGlobe(Player& player) {
   takeControl(player);
   fetchCandy(player);
   takeCd(player);
-  fillStockings(player, readShares(player));
-  player.tap("sphereOpen");
+  player.step(
+      "share the sweets among the stockings",
+      [&] { return shown(5, "sphereOpen") || player.gotten("ItemSphere19"); },
+      [&] { fillStockings(player, readShares(player)); });
+  player.take("ItemSphere19", 5, "sphereOpen");
 }
 
 }  // namespace play::room19

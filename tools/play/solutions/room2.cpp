@@ -4,27 +4,56 @@
 namespace play {
 namespace {
 
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+void mouldKey(Player& player) {
+  player.step(
+      "mould the key in the lock", [&] { return player.gotten("ItemKeyGreen2"); },
+      [&] {
+        player.open(3);
+        if (!shown(3, "plastic") && !shown(3, "smudge") && !shown(3, "key"))
+          player.use("ItemPlasticine2", "btn");
+        for (int kneads = 0; kneads < 3 && !player.gotten("ItemKeyGreen2"); ++kneads)
+          player.tap("btn");
+      });
+}
+
+void craft(Player& player) {
+  const auto onTable = [&](const char* name, const std::function<bool()>& done, const char* item) {
+    player.step(name, done, [&] {
+      player.open(1);
+      player.use(item, "btn");
+    });
+  };
+  onTable(
+      "lay the key on the table", [] { return shown(1, "greenKey"); }, "ItemKeyGreen2");
+  onTable(
+      "trace it on the cardboard", [] { return !shown(1, "shape"); }, "ItemCardboard2");
+  onTable(
+      "cut the copy out", [] { return shown(1, "empty"); }, "ItemScissors2");
+  player.take("ItemKeyBrown2", 1, "btn");
+}
+
 void solve(Player& player) {
-  player.open(1);
-  player.tap("plasticBtn");
-  player.open(3);
-  player.use("ItemPlasticine2", "btn");
-  player.tap("btn", 3);
+  player.take("ItemPlasticine2", 1, "plasticBtn");
+  mouldKey(player);
+  player.take("ItemCardboard2", 2, "btn");
+  player.step(
+      "take the scissors", [&] { return player.gotten("ItemScissors2"); },
+      [&] {
+        player.open(4);
+        if (shown(4, "books")) player.tap("btn");
+        player.tap("btn");
+      });
+  craft(player);
 
-  player.open(2);
-  player.tap("btn");
-  player.open(4);
-  player.tap("btn", 2);
-
-  player.open(1);
-  for (const char* item : {"ItemKeyGreen2", "ItemCardboard2", "ItemScissors2"})
-    player.use(item, "btn");
-  player.tap("btn");
-
-  player.open(3);
-  player.use("ItemKeyBrown2", "btn");
-  player.waitFor("doorOpen");
-  player.tap("doorOpen");
+  player.step(
+      "unlock the door", [] { return shown(3, "keyBrown"); },
+      [&] {
+        player.open(3);
+        player.use("ItemKeyBrown2", "btn");
+      });
+  player.leave();
 }
 
 const Solution solution(2, solve);

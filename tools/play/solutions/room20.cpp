@@ -5,6 +5,7 @@
 #include "play/solution.h"
 #include "tolvane/game.h"
 #include "tolvane/rooms/room20/ball_maze.h"
+#include "tolvane/rooms/room20/knob_box.h"
 #include "tolvane/rooms/room20/sliding_safe.h"
 #include "tolvane/ui/intro_screen.h"
 
@@ -14,6 +15,7 @@ namespace {
 using tolvane::Cell;
 using tolvane::DIRECTIONS;
 using tolvane::room20::BallMaze;
+using tolvane::room20::Knobs;
 using tolvane::room20::SafeBoard;
 
 /// Every place to which one drag can take the piece, with the way there.
@@ -32,38 +34,157 @@ std::map<Cell, std::vector<Point>> waysOf(const SafeBoard& board, int piece) {
   return ways;
 }
 
-void solve(Player& player) {
-  emptySuitcase(player);
-  player.open(2);
-  player.tap("pill1");
-  player.tap("pill2");
+constexpr double DIGIT_PITCH = 170;  ///< How far a roller's stripe moves for one digit.
 
-  fitMeter(player);
-  turnValve(player, 1700);
-  player.release();
-  player.waitFor("pill");
-  player.tap("pill");
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
 
-  player.open(8);
-  for (const std::string& button : mazeSolution()) {
-    player.tap(button);
-    player.waitUntil([] { return !Player::view("ball").tweening(); });
+/// The chest's pieces, dragged from their start.
+void dragSafeOpen(Player& player) {
+  for (const auto& [item, legs] : safeSolution()) {
+    player.drag(Player::view("camera2/puzzle/item", item), legs);
   }
-  player.waitUntil([] { return !Player::view("hitMC").visible(); });
+}
 
-  reachChest(player);
-  fetchLastPill(player);
-  player.open(4);
-  for (int pill = 201; pill <= 205; ++pill) player.use("ItemPill" + std::to_string(pill), "btn");
-  player.tap("btn1", 9);
-  player.tap("btn2", 4);
-  player.tap("key");
-  player.waitFor("doorOpen");
-  player.tap("doorOpen");
+/// In close-up `closeup`, `item` used on `target` brings `done` about.
+void useIn(Player& player, const std::string& name, int closeup, const std::string& item,
+           std::string_view target, const std::function<bool()>& done) {
+  player.step(name, done, [&] {
+    player.open(closeup);
+    player.use(item, target);
+  });
+}
+
+void collect(Player& player) {
+  player.take("ItemWalker20", 9, "walkerBtn");
+  useIn(player, "knock the key out of the lamp", 9, "ItemWalker20", "lampBtn",
+        [] { return !shown(9, "lampBtn"); });
+  player.take("ItemMeter20", 3, "meter");
+  player.take("ItemKey20", 3, "key");
+  useIn(player, "unlock the suitcase", 1, "ItemKey20", "btn", [] { return !shown(1, "btn"); });
+  player.take("ItemPill201", 1, "pill");
+  player.take("ItemFuse20", 1, "fuse");
+  player.take("ItemPill202", 2, "pill1");
+  player.take("ItemPill203", 2, "pill2");
+}
+
+void flushRadiator(Player& player) {
+  useIn(player, "fit the meter", 5, "ItemMeter20", "btn", [] { return !shown(5, "btn"); });
+  player.step(
+      "set the pressure", [&] { return shown(5, "pill") || player.gotten("ItemPill205"); },
+      [&] {
+        player.open(5);
+        player.tap("meter");
+        // The needles creep after the setting: once they rest, they tell it.
+        player.wait(6s);
+        const double setting = Player::view("puzzle/arrow").rotation() + 180;
+        constexpr double GOAL = 170;
+        constexpr double DEGREES_PER_STEP = 10;
+        turnValve(player, static_cast<int>(std::lround((GOAL - setting) * DEGREES_PER_STEP)));
+        player.release();
+      });
+  player.take("ItemPill205", 5, "pill");
+}
+
+void openChest(Player& player) {
+  player.step(
+      "open the box room", [] { return shown(6, "camera1"); },
+      [&] {
+        player.open(6);
+        player.dial("num", 1, "361724");
+      });
+  player.step(
+      "put the fuse in", [] { return !shown(6, "camera3/btn"); },
+      [&] {
+        player.open(6);
+        player.tap("camera1/btn3");
+        player.use("ItemFuse20", "camera3/btn");
+      });
+  player.step(
+      "open the chest", [] { return shown(6, "camera1/boxOpen"); },
+      [&] {
+        player.open(6);
+        player.tap("camera1/btn2");
+        player.tap("camera2/puzzle/resetBtn");
+        dragSafeOpen(player);
+      });
+  player.step(
+      "take the screwdriver", [&] { return player.gotten("ItemScrewdriver20"); },
+      [&] {
+        player.open(6);
+        player.tap("camera1/btn2");
+        player.tap("camera2/screwdriver");
+      });
+}
+
+void openTypewriter(Player& player) {
+  useIn(player, "break the typewriter", 3, "ItemScrewdriver20", "btn",
+        [] { return shown(3, "brokenTypewriter"); });
+  player.step(
+      "open the box in the typewriter", [] { return shown(3, "boxOpen"); },
+      [&] {
+        player.open(3);
+        player.tap("boxBtn");
+        for (int knob = 0; knob < Knobs::COUNT; ++knob) {
+          const std::string path = "puzzle/knob" + std::to_string(knob + 1);
+          const int now = static_cast<int>(std::lround(Player::view(path).rotation())) % 180;
+          player.tap(path, ((Knobs::CODE.at(knob) - now + 180) % 180) / 45);
+        }
+      });
+  player.take("ItemPill204", 3, "pill");
+}
+
+void unlockDoor(Player& player) {
+  for (int pill = 201; pill <= 205; ++pill) {
+    const std::string item = "ItemPill" + std::to_string(pill);
+    const std::string placed = "pill" + std::to_string(pill);
+    useIn(player, "put " + item + " in the lock", 4, item, "btn",
+          [placed] { return shown(4, placed); });
+  }
+  player.step(
+      "turn the key at 94", [] { return shown(0, "doorOpen"); },
+      [&] {
+        player.open(4);
+        for (const auto& roller : {std::pair{"btn1", 9}, {"btn2", 4}}) {
+          const View& stripe = Player::view(std::string(roller.first) + "/stripe");
+          const int now = static_cast<int>(std::lround(-stripe.y() / DIGIT_PITCH)) % 10;
+          player.tap(roller.first, (roller.second - now + 10) % 10);
+        }
+        player.waitUntil([] { return !Player::view("key").tweening(); });
+        player.tap("key");
+      });
+}
+
+void solve(Player& player) {
+  collect(player);
+  flushRadiator(player);
+  player.step(
+      "roll the ball home on the television", [] { return !shown(8, "hitMC"); },
+      [&] {
+        player.open(8);
+        for (const std::string& button : mazeSolution()) {
+          player.tap(button);
+          player.waitUntil([] { return !Player::view("ball").tweening(); });
+        }
+      });
+  openChest(player);
+  openTypewriter(player);
+  unlockDoor(player);
 
   const View& narrator = tolvane::Game::_instance->intro();
-  player.waitUntil([&] { return narrator.visible() && narrator.frame() == narrator.frameCount(); });
-  player.tap(narrator.child("yesBtn"));
+  player.step(
+      "go through the door", [&] { return narrator.visible() || Player::room().won(); },
+      [&] {
+        player.toScene();
+        player.waitFor("doorOpen");
+        player.tap("doorOpen");
+      });
+  player.step(
+      "answer the last question", [] { return Player::room().won(); },
+      [&] {
+        player.waitUntil(
+            [&] { return narrator.visible() && narrator.frame() == narrator.frameCount(); });
+        player.tap(narrator.child("yesBtn"));
+      });
 }
 
 const Solution solution(20, solve);
@@ -142,9 +263,7 @@ void reachChest(Player& player) {
 }
 
 void fetchLastPill(Player& player) {
-  for (const auto& [item, legs] : safeSolution()) {
-    player.drag(Player::view("camera2/puzzle/item", item), legs);
-  }
+  dragSafeOpen(player);
   player.waitFor("camera2/screwdriver");
   player.tap("camera2/screwdriver");
 

@@ -18,36 +18,61 @@ void turnTiles(Player& player) {
   }
 }
 
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
 void solve(Player& player) {
-  player.open(3);
-  player.tap("note");
-  player.select("ItemNote4");
-  player.tap("noteCloseup/note");
-  player.open(1);
+  player.step(
+      "read the note", [&] { return player.gotten("ItemNote4"); },
+      [&] {
+        player.open(3);
+        player.tap("note");
+        player.select("ItemNote4");
+        player.tap("noteCloseup/note");
+        player.open(1);
+      });
 
-  player.open(2);
-  player.tap("btn");
-  player.dial("game/num", 1, "4735");
-  player.wait(1.1s);
+  player.step(
+      "open the drawer", [] { return shown(2, "openDrawer"); },
+      [&] {
+        player.open(2);
+        if (!shown(2, "game")) player.tap("btn");
+        player.dial("game/num", 1, "4735");
+      });
 
-  player.open(4);
-  player.tap("mc");
-  turnTiles(player);
-  player.wait(2.1s);
-  player.tap("ruler");
+  player.step(
+      "turn the tiles", [&] { return shown(4, "mc/bottom") || player.gotten("ItemRuler4"); },
+      [&] {
+        player.open(4);
+        if (!shown(4, "game")) player.tap("mc");
+        turnTiles(player);
+      });
+  player.take("ItemRuler4", 4, "ruler");
 
-  player.open(5);
-  player.use("ItemRuler4", "book");
-  player.tap("ruler");
+  player.step(
+      "lay the ruler in the book",
+      [&] { return shown(5, "ruler") || player.gotten("ItemBrokenRuler4"); },
+      [&] {
+        player.open(5);
+        player.use("ItemRuler4", "book");
+      });
+  player.take("ItemBrokenRuler4", 5, "ruler");
 
-  player.open(2);
-  player.use("ItemBrokenRuler4", "btn");
-  player.tap("btn");
+  player.step(
+      "cut the apple", [] { return shown(2, "openApple"); },
+      [&] {
+        player.open(2);
+        player.waitUntil([] { return !shown(2, "game"); });
+        player.use("ItemBrokenRuler4", "btn");
+      });
+  player.take("ItemKey4", 2, "btn");
 
-  player.open(7);
-  player.use("ItemKey4", "btn");
-  player.waitFor("doorOpen");
-  player.tap("doorOpen");
+  player.step(
+      "unlock the door", [] { return shown(7, "key"); },
+      [&] {
+        player.open(7);
+        player.use("ItemKey4", "btn");
+      });
+  player.leave();
 }
 
 const Solution solution(4, solve);

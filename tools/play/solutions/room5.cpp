@@ -1,38 +1,78 @@
 // Room 5: the hammer's three parts, and two blows on the door's handle.
+#include "engine/text_field.h"
 #include "play/solution.h"
+#include "tolvane/closeup.h"
+#include "tolvane/rooms/room5/darts.h"
 
 namespace play {
 namespace {
 
-// Where these numbers stand on the dartboard's rim.
-constexpr Point TWENTY{483, 488};
-constexpr Point NINETEEN{255, 147};
+using tolvane::room5::Darts;
+
+constexpr int TWENTY = 7;
+constexpr int NINETEEN = 13;
+constexpr int MOST_THROWS = 40;
+
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+/// Throws 20 and 19; a series begun otherwise is first played out and begun again.
+void playDarts(Player& player) {
+  const View& board = Player::room().closeup(7);
+  const auto score = [&] {
+    return std::stoi(dynamic_cast<const engine::TextField&>(board.child("tb")).text());
+  };
+  const auto thrown = [&] {
+    int darts = 0;
+    for (int dart = 1; dart <= Darts::PER_SERIES; ++dart)
+      darts += board.child("arrow", dart).visible();
+    return darts;
+  };
+  for (int next = 0, throws = 0; score() != Darts::TARGET; ++throws) {
+    if (throws == MOST_THROWS) throw std::runtime_error("the darts never score");
+    int sector = next++ % Darts::numSectors;
+    if (thrown() == 0) sector = TWENTY;
+    if (thrown() == 1 && score() == 20) sector = NINETEEN;
+    player.tapAt(board.localToStage(Point{440, 270} + Darts::middleOf(sector, 170)));
+  }
+}
 
 void solve(Player& player) {
-  player.open(3);
-  player.tap("axe");
-  player.open(5);
-  player.use("ItemAxe5", "handle");
+  player.take("ItemAxe5", 3, "axe");
+  player.step(
+      "chop the mop's handle off", [&] { return player.gotten("ItemHandle5"); },
+      [&] {
+        player.open(5);
+        player.use("ItemAxe5", "handle");
+      });
 
-  player.open(6);
-  player.tap("sickle");
-  player.open(2);
-  player.use("ItemSickle5", "brickIn");
-  player.tap("brick");
+  player.take("ItemSickle5", 6, "sickle");
+  player.step(
+      "pry the brick out", [&] { return !shown(2, "brickIn"); },
+      [&] {
+        player.open(2);
+        player.use("ItemSickle5", "brickIn");
+      });
+  player.take("ItemBrick5", 2, "brick");
 
-  player.open(7);
-  player.tapAt(TWENTY);
-  player.tapAt(NINETEEN);
-  player.waitFor("screwBtn");
-  player.tap("screwBtn");
+  player.step(
+      "score 39 at darts", [&] { return shown(7, "hole") || player.gotten("ItemScrew5"); },
+      [&] {
+        player.open(7);
+        playDarts(player);
+      });
+  player.take("ItemScrew5", 7, "screwBtn");
 
-  player.combine("ItemBrick5", "ItemScrew5");
-  player.combine("ItemBrickWithHole5", "ItemHandle5");
-  player.open(4);
-  player.select("ItemHammer5");
-  player.tap("btn", 2);
-  player.waitFor("doorOpen");
-  player.tap("doorOpen");
+  player.combineInto("ItemBrickWithHole5", "ItemBrick5", "ItemScrew5");
+  player.combineInto("ItemHammer5", "ItemBrickWithHole5", "ItemHandle5");
+  player.step(
+      "knock the door's handle off", [] { return shown(4, "handle2"); },
+      [&] {
+        player.open(4);
+        player.select("ItemHammer5");
+        if (shown(4, "handle0")) player.tap("btn");
+        player.tap("btn");
+      });
+  player.leave();
 }
 
 const Solution solution(5, solve);

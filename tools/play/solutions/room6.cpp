@@ -4,30 +4,58 @@
 namespace play {
 namespace {
 
-void solve(Player& player) {
-  player.open(1);
-  player.tap("btn", 2);
-  player.tap("btn2");
-  player.tap("btnBand");
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
 
-  player.open(2);
-  player.use("ItemKey6", "btn");
-  player.tap("btn");
-  player.combine("ItemBand6", "ItemKnife6");
-
-  player.open(3);
-  player.tap("ball");
-  player.tap("btn");
-
-  player.open(4);
-  player.tap("screwBtn");
-  for (const char* part :
-       {"ItemSnowboard6", "ItemCorkscrew6", "ItemPens6", "ItemBandCut6", "ItemBall6"}) {
-    player.use(part, "bigBtn");
+void build(Player& player) {
+  const std::pair<const char*, const char*> parts[]{{"ItemSnowboard6", "board"},
+                                                    {"ItemCorkscrew6", "holes"},
+                                                    {"ItemPens6", "pens"},
+                                                    {"ItemBandCut6", "bands"},
+                                                    {"ItemBall6", "bandBig"}};
+  for (const auto& part : parts) {
+    const char* item = part.first;
+    const char* picture = part.second;
+    player.step(
+        std::string("build with ") + item,
+        [picture] { return shown(4, picture) || shown(4, "bandBig"); },
+        [&] {
+          player.open(4);
+          player.use(item, "bigBtn");
+        });
   }
-  player.tap("bigBtn");
-  player.waitFor("doorOpen");
-  player.tap("doorOpen");
+  player.step(
+      "let the ball fly", [] { return !shown(0, "closeup_btn_4"); },
+      [&] {
+        player.open(4);
+        player.tap("bigBtn");
+      });
+}
+
+void solve(Player& player) {
+  player.step(
+      "lift the hat", [] { return !shown(1, "hat"); },
+      [&] {
+        player.open(1);
+        player.tap("btn");
+      });
+  player.take("ItemKey6", 1, "btn");
+  player.take("ItemPens6", 1, "btn2");
+  player.take("ItemBand6", 1, "btnBand");
+
+  player.step(
+      "unlock the drawer", [] { return shown(2, "openDrawer"); },
+      [&] {
+        player.open(2);
+        player.use("ItemKey6", "btn");
+      });
+  player.take("ItemKnife6", 2, "btn");
+  player.combineInto("ItemBandCut6", "ItemBand6", "ItemKnife6");
+
+  player.take("ItemBall6", 3, "ball");
+  player.take("ItemSnowboard6", 3, "btn");
+  player.take("ItemCorkscrew6", 4, "screwBtn");
+  build(player);
+  player.leave();
 }
 
 const Solution solution(6, solve);

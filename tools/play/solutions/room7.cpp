@@ -1,48 +1,132 @@
 // Room 7, the burger joint.
+#include "play/search.h"
 #include "play/solution.h"
+#include "tolvane/rooms/room7/knob_panel.h"
 
 namespace play {
 namespace {
 
+using tolvane::room7::KnobPanel;
+
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+/// Opens the close-up afresh, and in it the zoom-in.
+void zoomIn(Player& player, int closeup, std::string_view hotspot, std::string_view zoom) {
+  player.open(closeup);
+  if (!shown(closeup, zoom)) player.tap(hotspot);
+}
+
+/// The knobs that one press turns, as a set of bits.
+unsigned turnedBy(int knob) {
+  KnobPanel panel;
+  const KnobPanel before = panel;
+  panel.press(knob);
+  unsigned turned = 0;
+  for (int other = 0; other < KnobPanel::KNOBS; ++other)
+    if (panel.isSet(other) != before.isSet(other)) turned |= 1U << other;
+  return turned;
+}
+
+/// Sets every knob, from however they stand; the lamps show which are set.
+void setKnobs(Player& player) {
+  unsigned unset = 0;
+  for (int knob = 0; knob < KnobPanel::KNOBS; ++knob)
+    if (!shown(4, "puzzle/lamp" + std::to_string(knob))) unset |= 1U << knob;
+  const auto presses = shortestSolution<int>(
+      unset,
+      [](unsigned state, const auto& visit) {
+        for (int knob = 0; knob < KnobPanel::KNOBS; ++knob) visit(knob, state ^ turnedBy(knob));
+      },
+      [](unsigned state) { return state == 0; });
+  for (const int knob : presses) player.tap(Player::view("puzzle/knob", knob));
+}
+
+void cookSauce(Player& player) {
+  player.step(
+      "take the knife", [&] { return player.gotten("ItemKnife7"); },
+      [&] {
+        zoomIn(player, 1, "burgerBtn", "burgerzoomin");
+        player.tap("burgerzoomin/btn");
+      });
+  const auto onBoard = [&](const char* name, const std::function<bool()>& done, const char* item) {
+    player.step(name, done, [&] {
+      zoomIn(player, 1, "boardBtn", "boardzoomin");
+      if (item != nullptr) player.select(item);
+      player.tap("boardzoomin/btn");
+    });
+  };
+  const auto cut = [&] { return shown(1, "onionsCut") || player.gotten("ItemOnionsCut7"); };
+  onBoard(
+      "lay the onions on the board", [&] { return shown(1, "onions") || cut(); }, "ItemOnions7");
+  onBoard("chop the onions", cut, "ItemKnife7");
+  onBoard(
+      "take the chopped onions", [&] { return player.gotten("ItemOnionsCut7"); }, nullptr);
+
+  player.step(
+      "open the cabinet", [] { return shown(2, "openCabinet"); },
+      [&] {
+        zoomIn(player, 2, "sauceBtn", "saucezoomin");
+        player.tap("saucezoomin/btn");
+      });
+  for (const auto& shelf :
+       {std::tuple{"ItemSauce7", "sauceBtn", "saucezoomin", "saucezoomin/sauce"},
+        {"ItemSpoonFull7", "mayoBtn", "mayozoomin", "mayozoomin/spoon"},
+        {"ItemGarlic7", "garlicBtn", "garliczoomin", "garliczoomin/garlic"}}) {
+    const char* item = std::get<0>(shelf);
+    const char* hotspot = std::get<1>(shelf);
+    const char* zoom = std::get<2>(shelf);
+    const char* thing = std::get<3>(shelf);
+    player.step(
+        std::string("take ") + item, [&, item] { return player.gotten(item); },
+        [&] {
+          zoomIn(player, 2, hotspot, zoom);
+          player.tap(thing);
+        });
+  }
+
+  for (const auto& ingredient : {std::pair{"ItemSauce7", "sauce"},
+                                 {"ItemGarlic7", "garlic"},
+                                 {"ItemSpoonFull7", "mayo"},
+                                 {"ItemOnionsCut7", "onions"}}) {
+    const char* item = ingredient.first;
+    const char* picture = ingredient.second;
+    player.step(
+        std::string("put ") + item + " in the pot", [picture] { return shown(3, picture); },
+        [&] {
+          player.open(3);
+          player.use(item, "btn");
+        });
+  }
+}
+
 void solve(Player& player) {
-  for (const int closeup : {5, 6}) {
-    player.open(closeup);
-    player.tap("btn");
-  }
+  player.take("ItemOnions7", 5, "btn");
+  player.take("ItemEnvelope7", 6, "btn");
+  cookSauce(player);
+  player.step(
+      "steam the envelope open", [&] { return player.gotten("ItemEnvelopeOpen7"); },
+      [&] {
+        player.open(3);
+        player.use("ItemEnvelope7", "btn");
+      });
+  player.step(
+      "take the card out", [&] { return player.gotten("ItemCard7"); },
+      [&] { player.select("ItemEnvelopeOpen7"); });
 
-  player.open(1);
-  player.tap("burgerBtn");
-  player.tap("burgerzoomin/btn");
-  player.back();
-  player.tap("boardBtn");
-  player.use("ItemOnions7", "boardzoomin/btn");
-  player.use("ItemKnife7", "boardzoomin/btn");
-  player.tap("boardzoomin/btn");
-
-  player.open(2);
-  player.tap("sauceBtn");
-  player.tap("saucezoomin/btn");
-  player.tap("saucezoomin/sauce");
-  player.back();
-  player.tap("mayoBtn");
-  player.tap("mayozoomin/spoon");
-  player.back();
-  player.tap("garlicBtn");
-  player.tap("garliczoomin/garlic");
-
-  player.open(3);
-  for (const char* item :
-       {"ItemSauce7", "ItemGarlic7", "ItemSpoonFull7", "ItemOnionsCut7", "ItemEnvelope7"}) {
-    player.use(item, "btn");
-  }
-  player.select("ItemEnvelopeOpen7");
-
-  player.open(4);
-  player.use("ItemCard7", "btn");
-  player.tap("btn");
-  for (const int knob : {2, 3, 7}) player.tap(Player::view("puzzle/knob", knob));
-  player.waitFor("doorOpen");
-  player.tap("doorOpen");
+  player.step(
+      "slot the card", [] { return shown(4, "card"); },
+      [&] {
+        player.open(4);
+        player.use("ItemCard7", "btn");
+      });
+  player.step(
+      "turn the knobs", [] { return shown(4, "unlocked"); },
+      [&] {
+        player.open(4);
+        player.tap("btn");
+        setKnobs(player);
+      });
+  player.leave();
 }
 
 const Solution solution(7, solve);

@@ -1,44 +1,132 @@
 // Room 8, the army truck.
+#include <algorithm>
+
+#include "play/search.h"
 #include "play/solution.h"
+#include "tolvane/rooms/room8/color_strip.h"
+#include "tolvane/rooms/room8/valve_rings.h"
 
 namespace play {
 namespace {
 
+using tolvane::room8::ColorStrip;
+using tolvane::room8::ValveRings;
+
+bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
+
+/// Swaps the case's colours into the order of the code, from however they lie.
+void orderColors(Player& player) {
+  const auto tile = [](std::string_view color) -> View& {
+    return Player::in(1, "puzzle/colors/" + std::string(color));
+  };
+  for (const std::string_view color : ColorStrip::CODE) {
+    if (tile(color).frame() == 2) player.tap(tile(color));  // Picked: it lets go.
+  }
+  for (int place = 0; place < std::ssize(ColorStrip::CODE); ++place) {
+    ColorStrip::Row row = ColorStrip::CODE;
+    std::ranges::sort(row, {}, [&](std::string_view color) { return tile(color).x(); });
+    if (row.at(place) == ColorStrip::CODE.at(place)) continue;
+    player.tap(tile(row.at(place)));
+    player.tap(tile(ColorStrip::CODE.at(place)));
+  }
+}
+
+/// Resets the rings, and turns them from there until they agree.
+void agreeRings(Player& player) {
+  constexpr int RESET = 5;
+  player.tap(Player::view("puzzle/valve", RESET));
+  const ValveRings start = ValveRings::shownBy(Player::view("puzzle/pieces"));
+  const auto valves = shortestSolution<int>(
+      start,
+      [&start](const ValveRings& rings, const auto& visit) {
+        for (int valve = 1; valve < RESET; ++valve) {
+          ValveRings next = rings;
+          next.turn(static_cast<ValveRings::Valve>(valve), start);
+          visit(valve, next);
+        }
+      },
+      [](const ValveRings& rings) { return rings.solved(); });
+  for (const int valve : valves) player.tap(Player::view("puzzle/valve", valve));
+  // The lock steps back out of the valves by itself.
+  player.waitUntil([] { return !shown(4, "puzzle"); });
+}
+
+void intoTheCab(Player& player) {
+  player.step(
+      "open the tool case", [] { return shown(1, "caseOpen"); },
+      [&] {
+        player.open(1);
+        player.tap("caseBtn");
+        orderColors(player);
+      });
+  player.take("ItemScrewdriver8", 1, "tool");
+
+  player.step(
+      "unscrew the window", [] { return shown(3, "inTruckBtn"); },
+      [&] {
+        player.open(3);
+        player.select("ItemScrewdriver8");
+        for (int screw = 1; screw <= 4; ++screw) {
+          if (shown(3, "screw" + std::to_string(screw))) player.tap(Player::view("screw", screw));
+        }
+      });
+  player.step(
+      "take the pane out", [] { return shown(3, "openWindow"); },
+      [&] {
+        player.open(3);
+        player.tap("inTruckBtn");
+      });
+
+  player.step(
+      "agree the rings", [] { return shown(4, "greenLight"); },
+      [&] {
+        player.open(4);
+        player.tap("puzzleBtn");
+        agreeRings(player);
+      });
+  player.step(
+      "open the box", [] { return shown(4, "boxOpen"); },
+      [&] {
+        player.open(4);
+        player.tap("boxBtn");
+      });
+  player.take("ItemKey8", 4, "key");
+  player.take("ItemGrenade8", 4, "grenade");
+}
+
 void solve(Player& player) {
-  player.open(1);
-  player.tap("caseBtn");
-  for (const std::string color : {"red", "blue", "green", "yellow", "red", "green"}) {
-    player.tap("puzzle/colors/" + color);
+  intoTheCab(player);
+
+  player.take("ItemTape8", 2, "tape");
+  player.step(
+      "unlock the locker", [] { return shown(2, "boxOpen"); },
+      [&] {
+        player.open(2);
+        player.use("ItemKey8", "openBtn");
+      });
+  player.take("ItemCrowbar8", 2, "crowbar");
+  player.take("ItemRope8", 2, "rope");
+
+  for (const auto& layer : {std::pair{"ItemCrowbar8", "brokenCeil"},
+                            {"ItemGrenade8", "grenadePlaced"},
+                            {"ItemTape8", "tapePlaced"},
+                            {"ItemRope8", "ropePlaced"}}) {
+    const char* item = layer.first;
+    const char* picture = layer.second;
+    player.step(
+        std::string("lay ") + item + " on the roof", [picture] { return shown(5, picture); },
+        [&] {
+          player.open(5);
+          player.use(item, "plankBtn");
+        });
   }
-  player.waitFor("tool");
-  player.tap("tool");
-
-  player.open(3);
-  player.select("ItemScrewdriver8");
-  for (int screw = 1; screw <= 4; ++screw) player.tap(Player::view("screw", screw));
-  player.tap("inTruckBtn", 2);
-
-  player.tap("puzzleBtn");
-  for (const int valve : {1, 3, 1}) player.tap(Player::view("puzzle/valve", valve));
-  player.waitFor("boxBtn");
-  player.tap("boxBtn");
-  player.tap("key");
-  player.tap("grenade");
-
-  player.open(2);
-  player.tap("tape");
-  player.use("ItemKey8", "openBtn");
-  player.tap("crowbar");
-  player.tap("rope");
-
-  player.open(5);
-  for (const char* item : {"ItemCrowbar8", "ItemGrenade8", "ItemTape8", "ItemRope8"}) {
-    player.use(item, "plankBtn");
-  }
-  player.toScene();
-  player.tap("ropePlaced");
-  player.waitFor("finalStage");
-  player.tap("finalStage");
+  player.step(
+      "light the fuse", [] { return shown(0, "finalStage"); },
+      [&] {
+        player.toScene();
+        player.tap("ropePlaced");
+      });
+  player.leave("finalStage");
 }
 
 const Solution solution(8, solve);
