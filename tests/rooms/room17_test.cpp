@@ -71,17 +71,38 @@ int closedLayouts(const std::vector<std::string>& kinds) {
   return static_cast<int>(found.size());
 }
 
+/// Where a point of the crowbar lying by the tiles is on the stage, given in the crowbar's own
+/// drawing, in which its shaft runs along the x axis.
+Point onCrowbar(const View& tiles, Point along) {
+  const double turn = 28 * std::numbers::pi / 180;
+  return tiles.localToStage({196 + 2.6 * (along.x * std::cos(turn) - along.y * std::sin(turn)),
+                             146 + 2.6 * (along.x * std::sin(turn) + along.y * std::cos(turn))});
+}
+
 TEST_F(Room17Test, TheWholeCrowbarBesideTheTilesOpensTheFloor) {
   // Points on the crowbar as it is drawn: its hooked end, its middle and its flat end.
-  const View& tiles = room().child("tiles");
   for (const Point along : {Point{50, -12}, {44, -1}, {0, 0}, {-44, 2}}) {
     SCOPED_TRACE(testing::Message() << along.x << ", " << along.y);
-    const double turn = 28 * std::numbers::pi / 180;
-    const Point onTiles{196 + 2.6 * (along.x * std::cos(turn) - along.y * std::sin(turn)),
-                        146 + 2.6 * (along.x * std::sin(turn) + along.y * std::cos(turn))};
-    tapAt(tiles.localToStage(onTiles));
+    tapAt(onCrowbar(room().child("tiles"), along));
     ASSERT_EQ(closeup(), 1);
     back();
+  }
+}
+
+TEST_F(Room17Test, AFingerOnTheCrowbarByTheTilesLiftsThemAndThenFindsItScenery) {
+  // Taps that land on the thin bar's edge rather than its middle: in the crook of the hook, and
+  // half a fingertip off the shaft on either side.
+  for (const Point along : {Point{42, -8}, {20, -6}, {-4, 6}}) {
+    SCOPED_TRACE(testing::Message() << along.x << ", " << along.y);
+    enter(17);
+    open(1);
+    sounds();
+    const Point finger = onCrowbar(view("tiles"), along);
+    tapAt(finger);
+    EXPECT_FALSE(view("tiles").visible());
+    EXPECT_THAT(sounds(), ElementsAre("HeavySlide"));
+    tapAt(finger);
+    EXPECT_THAT(sounds(), IsEmpty());
   }
 }
 
