@@ -85,6 +85,15 @@ TEST_F(Room20Test, BackFromACornerLeavesItForTheParlourWithOneClick) {
   EXPECT_EQ(closeup(), 0);
 }
 
+TEST_F(Room20Test, ThePillOnTheWindowSillOpensTheWingChairFromTheSceneAndTheParlour) {
+  for (const int from : {0, 9}) {
+    if (from != 0) open(from);
+    tapAt(in(from, "pill1").stageBounds().center());
+    EXPECT_EQ(closeup(), 2) << from;
+    toScene();
+  }
+}
+
 TEST_F(Room20Test, TheWrongItemDoesNothing) {
   open(2);
   tap("pill1");
