@@ -36,3 +36,17 @@ void solveRoom(Player& player) {
 }
 
 }  // namespace play
+
+namespace play {
+
+int finishRoom(Player& player, int left) {
+  if (!Player::inRoom()) {
+    if (left == 0) throw std::runtime_error("no room has been played, so none can be gone back to");
+    player.reenter(left);
+  }
+  const int room = Player::room().roomId();
+  solveRoom(player);
+  return room;
+}
+
+}  // namespace play
