@@ -1,4 +1,6 @@
 // What holds for every room that has a solution: it can be won, and random play cannot break it.
+#include <gtest/gtest-spi.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "play/reach.h"
 #include "play/solution.h"
 #include "tolvane/game.h"
+#include "tolvane/ui/inventory.h"
 
 namespace play {
 namespace {
@@ -188,7 +191,19 @@ class RandomPlay : public EveryRoom {
   bool relaunched = false;
 };
 
-// A dropped item would fail this too: the run's log is watched for it.
+// An item given straight into a full inventory is dropped, and only the log says so: the watch on
+// it is what fails a random run that drops one.
+using WatchedRunTest = GameTest;
+
+TEST_F(WatchedRunTest, FailsAtAnItemDroppedForWantOfASlot) {
+  start({.room = 2});
+  EXPECT_NONFATAL_FAILURE(
+      for (const char* type
+           : {"ItemTip1", "ItemHandle1", "ItemScissors2", "ItemCardboard2", "ItemPlasticine2",
+              "ItemKeyBrown2", "ItemKeyGreen2"}) { tolvane::Inventory::addItem(type, {}); },
+      "No slot is free for ItemKeyGreen2");
+}
+
 TEST_P(RandomPlay, LeavesTheRoomWinnable) {
   constexpr int ACTIONS_PER_RUN = 125;
   const auto solution = solveWith(boardSeed());
