@@ -25,7 +25,13 @@ constexpr Seconds GLANCE = 50ms;
 constexpr Seconds SETTLING = 1.5s;
 constexpr Seconds SCROLLING = 0.6s;
 
-bool showing(const View* screen) { return screen != nullptr && screen->visible(); }
+/// Whether the screen shows over the game, if there is one. A screen that the game has come over
+/// may stay visible beneath it.
+bool showing(const View* screen) {
+  const View* game = Game::_instance;
+  return screen != nullptr && screen->visible() &&
+         (game == nullptr || !game->visible() || screen->depth() > game->depth());
+}
 
 tolvane::Room* currentRoom() {
   return Game::_instance != nullptr ? Game::_instance->room() : nullptr;
@@ -171,11 +177,8 @@ void Player::toScene() {
 
 bool Player::inRoom() {
   const auto& main = *tolvane::Main::_instance;
-  const auto covers = [&main](const View* screen) {
-    return showing(screen) && screen->depth() > main.game->depth();
-  };
-  return currentRoom() != nullptr && main.game->visible() && !covers(main.menu) &&
-         !covers(main.end);
+  return currentRoom() != nullptr && main.game->visible() && !showing(main.menu) &&
+         !showing(main.end);
 }
 
 void Player::reenter(int number) try {
