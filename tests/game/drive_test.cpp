@@ -1,4 +1,5 @@
 // The commands and fields of drive, on which scripts rely.
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "game/game_test.h"
@@ -75,6 +76,34 @@ TEST_F(DriveTest, SolveNamesTheStepThatItCannotTake) {
   } catch (const std::runtime_error& error) {
     EXPECT_THAT(error.what(), testing::StartsWith("mould the key in the lock: ItemPlasticine2"));
   }
+}
+
+TEST_F(DriveTest, SolveFromTheMenusGoesBackToTheRoomPlayedLastThroughTheChapterStrip) {
+  const ScratchFolder data;
+  std::ofstream(data.path() / "Thrennic117.json") << R"({"curChapter": 2})";
+  start({.room = 3, .data = data.path()});
+  dismissNarrator();
+  leaveForMenu();
+  tap("MainMenu/optionsBtn");  // The options over the menu are closed on the way.
+  session().answer("solve");
+  EXPECT_EQ(Session::room(), 4);
+}
+
+TEST_F(DriveTest, SolveFromTheMenusSaysWhyItCannotGoBack) {
+  const auto expectRefusal = [this](const std::string& why) {
+    try {
+      session().answer("solve");
+      ADD_FAILURE() << "solved: " << why;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(why));
+    }
+  };
+  wait(5s);
+  expectRefusal("no room has been played");
+  start({.room = 2});  // Its chapter is not open on a new save.
+  dismissNarrator();
+  leaveForMenu();
+  expectRefusal("go back to room 2: chapter 2 is locked");
 }
 
 }  // namespace

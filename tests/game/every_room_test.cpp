@@ -1,6 +1,9 @@
 // What holds for every room that has a solution: it can be won, and random play cannot break it.
+#include <gtest/gtest-spi.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -9,6 +12,7 @@
 #include "play/reach.h"
 #include "play/solution.h"
 #include "tolvane/game.h"
+#include "tolvane/ui/inventory.h"
 
 namespace play {
 namespace {
@@ -143,18 +147,36 @@ class RandomPlay : public EveryRoom {
     }
   }
 
-  /// Wins the room from where the play has left it, unless the play has gone on to another.
+  /// The save record of a player who has come as far as this room, whose chapter is open.
+  std::string record() const {
+    const int room = GetParam();
+    if (room <= 10) return R"({"curChapter": )" + std::to_string(room - 1) + "}";
+    if (room <= 15) return R"({"pack1Level": )" + std::to_string(room - 10) + "}";
+    return R"({"pack2Level": )" + std::to_string(room - 15) + "}";
+  }
+  /// On a fresh data folder, as the replay has it.
+  void startRun() {
+    running.reset();
+    data.emplace();
+    std::ofstream(data->path() / "Thrennic117.json") << record();
+    start({.room = GetParam(), .seed = boardSeed(), .data = data->path()});
+  }
+
+  /// Wins the room from where the play has left it: the room it is in, or, where the menus have
+  /// taken its place, this one again from the chapter strip. A run that has quit the app starts it
+  /// again on the same save.
   void finish() {
-    if (session().host().exitRequested() || Game::_instance->room() == nullptr ||
-        Session::room() != GetParam())
-      return;
+    if (session().host().exitRequested()) {
+      relaunched = true;
+      start({.seed = boardSeed(), .data = data->path()});
+      wait(5s);
+    }
     try {
-      solveRoom(*this);
+      const int won = finishRoom(*this, GetParam());
+      EXPECT_EQ(Session::room(), won + 1);
     } catch (const std::exception& error) {
       ADD_FAILURE() << "the room cannot be finished: " << error.what();
-      return;
     }
-    EXPECT_EQ(Session::room(), GetParam() + 1);
   }
 
   std::string script(std::size_t commands) const {
@@ -165,14 +187,29 @@ class RandomPlay : public EveryRoom {
 
   std::uint64_t seed = seedFor(GetParam());
   engine::Random chance{seed};
+  std::optional<ScratchFolder> data;
+  bool relaunched = false;
 };
 
-// A dropped item would fail this too: the run's log is watched for it.
+// An item given straight into a full inventory is dropped, and only the log says so: the watch on
+// it is what fails a random run that drops one.
+using WatchedRunTest = GameTest;
+
+TEST_F(WatchedRunTest, FailsAtAnItemDroppedForWantOfASlot) {
+  start({.room = 2});
+  EXPECT_NONFATAL_FAILURE(
+      for (const char* type
+           : {"ItemTip1", "ItemHandle1", "ItemScissors2", "ItemCardboard2", "ItemPlasticine2",
+              "ItemKeyBrown2", "ItemKeyGreen2"}) { tolvane::Inventory::addItem(type, {}); },
+      "No slot is free for ItemKeyGreen2");
+}
+
 TEST_P(RandomPlay, LeavesTheRoomWinnable) {
   constexpr int ACTIONS_PER_RUN = 125;
   const auto solution = solveWith(boardSeed());
   for (int run = 0; run * ACTIONS_PER_RUN < actionsWanted(); ++run) {
-    start({.room = GetParam(), .seed = boardSeed()});
+    startRun();
+    relaunched = false;
     const int head = chance.below(static_cast<int>(solution.size()));
     for (int i = 0; i < head; ++i) session().run(solution[i]);
     for (int i = 0; i < ACTIONS_PER_RUN && !HasFailure() && !session().host().exitRequested();
@@ -182,11 +219,14 @@ TEST_P(RandomPlay, LeavesTheRoomWinnable) {
     }
     if (!HasFailure()) session().run("release");  // A press that the play has left held.
     const std::size_t played = session().commands().size();
+    const std::string commands = script(played);
     if (!HasFailure()) finish();
     ASSERT_FALSE(HasFailure()) << "seed " << seed << ", run " << run
                                << "; replay with drive --seed " << boardSeed() << " --room "
-                               << GetParam() << ", and then solve:\n"
-                               << script(played);
+                               << GetParam() << " --data DIR, where DIR/Thrennic117.json holds "
+                               << record() << (relaunched ? ", then start drive again on DIR" : "")
+                               << ", and then solve:\n"
+                               << commands;
   }
 }
 

@@ -23,6 +23,15 @@ constexpr double FINGER = 43;  ///< 44, less what measuring a drawn shape may lo
 constexpr double DRAG_STEP = 16;
 constexpr Seconds GLANCE = 50ms;
 constexpr Seconds SETTLING = 1.5s;
+constexpr Seconds SCROLLING = 0.6s;
+
+/// Whether the screen shows over the game, if there is one. A screen that the game has come over
+/// may stay visible beneath it.
+bool showing(const View* screen) {
+  const View* game = Game::_instance;
+  return screen != nullptr && screen->visible() &&
+         (game == nullptr || !game->visible() || screen->depth() > game->depth());
+}
 
 tolvane::Room* currentRoom() {
   return Game::_instance != nullptr ? Game::_instance->room() : nullptr;
@@ -166,6 +175,48 @@ void Player::toScene() {
   while (room().backBtn() != nullptr) back();
 }
 
+bool Player::inRoom() {
+  const auto& main = *tolvane::Main::_instance;
+  return currentRoom() != nullptr && main.game->visible() && !showing(main.menu) &&
+         !showing(main.end);
+}
+
+void Player::reenter(int number) try {
+  const auto& main = *tolvane::Main::_instance;
+  wait(SETTLING);
+  answerAlerts();
+  // Each tap leads one screen nearer to the chapter strip.
+  for (int taps = 0; !showing(main.chapters) || showing(main.walktrough) || showing(main.howToPlay);
+       ++taps) {
+    if (taps == 8) throw std::runtime_error("the chapter strip is out of reach");
+    if (showing(main.howToPlay)) {
+      tap("HowToPlay/back");
+    } else if (showing(main.walktrough)) {
+      tap("WalktroughScreen/backBtn");
+    } else if (showing(main.options)) {
+      tap("OptionsMenu/chaptersBtn");
+    } else if (showing(main.end)) {
+      tap("EndScreen/proceed");
+    } else if (showing(main.menu)) {
+      tap("MainMenu/playBtn");
+    } else if (currentRoom() == nullptr) {
+      throw std::runtime_error("nothing on the screen leads to the chapter strip");
+    } else {
+      if (Game::_instance->intro().visible()) dismissNarrator();
+      tap("Inventory/options");
+    }
+  }
+  if (tolvane::stateOf(number, main.gameInfo) == tolvane::ChapterState::Locked)
+    throw std::runtime_error("chapter " + std::to_string(number) + " is locked");
+  while (main.chapters->focus() != number - 1)
+    tap(main.chapters->focus() < number - 1 ? "ChapterMenu/next" : "ChapterMenu/prev");
+  wait(SCROLLING);
+  tap(view("ChapterMenu/chapter", number));
+  waitUntil([number] { return currentRoom() != nullptr && Session::room() == number; });
+} catch (const std::runtime_error& error) {
+  throw std::runtime_error("go back to room " + std::to_string(number) + ": " + error.what());
+}
+
 View& Player::landed(const std::string& type) {
   View* item = Inventory::_instance->findItem(type);
   if (item == nullptr) throw std::runtime_error(type + " is not in the inventory");
@@ -244,18 +295,21 @@ void Player::leave(std::string_view exit) {
       });
 }
 
-void Player::settle() try {
-  const auto& main = *tolvane::Main::_instance;
-  // What the last taps have set going, such as a delayed step back, plays out first.
-  wait(SETTLING);
+void Player::answerAlerts() {
   for (int answered = 0; session_.host().alert(); ++answered) {
     if (answered == 3) throw std::runtime_error("an alert will not close");
     session_.run("key back");
   }
+}
+
+void Player::settle() try {
+  const auto& main = *tolvane::Main::_instance;
+  // What the last taps have set going, such as a delayed step back, plays out first.
+  wait(SETTLING);
+  answerAlerts();
   // Each of these may lead back to another, as the chapters lead back to the options.
   const std::initializer_list<const View*> screens{main.howToPlay, main.walktrough, main.chapters,
                                                    main.options};
-  const auto showing = [](const View* screen) { return screen != nullptr && screen->visible(); };
   for (int closed = 0; std::ranges::any_of(screens, showing); ++closed) {
     if (closed == 8) throw std::runtime_error("the screens over the game will not close");
     const View& top = **std::ranges::find_if(screens, showing);

@@ -71,6 +71,11 @@ class Player {
   void open(int closeup);
   void back();
   void toScene();
+  /// Whether a room is there to be played, and the main menu or the end screen has not taken its
+  /// place.
+  static bool inRoom();
+  /// From the menus, through the chapter strip, into room `number`, which then starts anew.
+  void reenter(int number);
 
   // --- Items and locks
 
@@ -106,6 +111,7 @@ class Player {
   Point aimAt(const View& target);
   void point(const std::string& verb, Point at);
   View& landed(const std::string& type);
+  void answerAlerts();
 
   Session& session_;
   std::set<std::string> smallTargets_;

@@ -167,7 +167,7 @@ json Session::state() {
 json Session::solve() {
   const auto before = static_cast<std::ptrdiff_t>(commands_.size());
   Player player(*this);
-  solveRoom(player);
+  finishRoom(player, lastRoom_);
   return {{"commands", std::vector(commands_.begin() + before, commands_.end())}};
 }
 
@@ -179,6 +179,7 @@ void Session::remember() {
     return;
   }
   if (current != visit_.room) visit_ = {.room = current, .items = {}, .premiseShown = false};
+  lastRoom_ = current->roomId();
   for (std::string& type : Inventory::_instance->types()) visit_.items.insert(std::move(type));
   if (game->intro().visible()) visit_.premiseShown = true;
 }

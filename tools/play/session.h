@@ -48,6 +48,8 @@ class Session : engine::Owner {
   static int room();
   /// As it stood after the last command.
   const Visit& visit() const { return visit_; }
+  /// The number of the room played last, even when the menus have taken its place; 0 before any.
+  int lastRoom() const { return lastRoom_; }
 
   /// Since the last time these were taken.
   std::vector<std::string> takeSounds();
@@ -72,6 +74,7 @@ class Session : engine::Owner {
   desktop::Host host_;
   std::unique_ptr<engine::Offscreen> screen_;
   Visit visit_;
+  int lastRoom_ = 0;
 };
 
 }  // namespace play

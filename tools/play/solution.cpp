@@ -9,6 +9,8 @@
 namespace play {
 namespace {
 
+constexpr int LAST_ROOM = 20;
+
 std::map<int, void (*)(Player&)>& solutions() {
   static std::map<int, void (*)(Player&)> registry;
   return registry;
@@ -33,6 +35,22 @@ void solveRoom(Player& player) {
   if (!left() && !current->won()) solutions().at(room)(player);
   if (!left() && !current->won()) throw std::runtime_error("the solution has not won the room");
   player.waitUntil([room] { return Session::room() != room; });
+}
+
+}  // namespace play
+
+namespace play {
+
+int finishRoom(Player& player, int left) {
+  // The last room has been won already, and the end follows.
+  if (Session::room() == LAST_ROOM + 1) return LAST_ROOM;
+  if (!Player::inRoom()) {
+    if (left == 0) throw std::runtime_error("no room has been played, so none can be gone back to");
+    player.reenter(left);
+  }
+  const int room = Player::room().roomId();
+  solveRoom(player);
+  return room;
 }
 
 }  // namespace play

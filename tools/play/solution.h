@@ -18,5 +18,9 @@ std::vector<int> solvedRooms();
 
 /// Plays the current room from where it stands until the next room or the end screen is there.
 void solveRoom(Player& player);
+/// As `solveRoom` in the room being played. When the menus have taken the place of every room,
+/// first goes back to room `left` through the chapter strip, where that room starts anew. Returns
+/// the number of the room it has won.
+int finishRoom(Player& player, int left);
 
 }  // namespace play
