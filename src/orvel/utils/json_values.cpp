@@ -26,20 +26,42 @@ double numberIn(std::string_view text) {
   return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
 
+/// Whether brackets outside strings open deeper than `limit`, in one pass over the text, which
+/// need not be JSON at all. A parser's callback would see the same, at many times the cost.
+bool nestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 json parseUntrusted(const std::string& text) {
   // The parser takes a NUL byte for the end of the text, and would accept whatever comes before
   // it. No JSON text holds one, not even inside a string.
   if (text.find('\0') != std::string::npos) throw std::runtime_error("the text holds a NUL byte");
-  // Stops at the first value too deep, before it is built: a few kilobytes of brackets would
-  // otherwise take much memory, and overflow the call stack of whatever copies or prints them.
-  return json::parse(text, [](int depth, json::parse_event_t event, const json& /*parsed*/) {
-    const bool opens =
-        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-    if (opens && depth >= MAX_DEPTH) throw std::runtime_error("the JSON text is nested too deeply");
-    return true;
-  });
+  // Refused before anything is built: a few kilobytes of brackets would otherwise take much
+  // memory, and overflow the call stack of whatever copies or prints them.
+  if (nestsDeeperThan(text, MAX_DEPTH)) {
+    throw std::runtime_error("the JSON text is nested too deeply");
+  }
+  return json::parse(text);
 }
 
 bool toFlag(const json& value) {
