@@ -117,4 +117,9 @@ class Player {
   std::set<std::string> smallTargets_;
 };
 
+/// Whether that view of close-up `closeup` (0: the scene) is visible, open or not.
+inline bool shown(int closeup, std::string_view path) {
+  return Player::in(closeup, path).visible();
+}
+
 }  // namespace play

@@ -12,8 +12,6 @@ using Stage = tolvane::IntroScreen::Stage;
 
 tolvane::IntroScreen& narrator() { return tolvane::Game::_instance->intro(); }
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// The tutorial may have taken the back button's input away: stay in the close-up if it is open.
 void openHere(Player& player, int closeup) {
   if (Player::closeup() != closeup) player.open(closeup);

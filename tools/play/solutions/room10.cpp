@@ -18,8 +18,6 @@ constexpr double HOURS = 155;
 constexpr double CLOSE_ENOUGH = 10;
 constexpr int MOST_TURNS = 8;
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// Takes a hand near its tip, and swings it to `angle` in one move.
 void turnHand(Player& player, std::string_view path, double angle) {
   const View& hand = Player::view(path);

@@ -4,8 +4,6 @@
 namespace play {
 namespace {
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// In close-up `closeup`, `item` used on `target` brings `done` about.
 void useIn(Player& player, const char* name, int closeup, const char* item, const char* target,
            const std::function<bool()>& done) {

@@ -17,8 +17,6 @@ void mendCircuit(Player& player) {
   }
 }
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 void openShaft(Player& player) {
   player.step(
       "pry the shaft open", [] { return !shown(5, "shaft"); },

@@ -27,8 +27,6 @@ void extend(LinePuzzle& puzzle, std::span<const Line> open, std::set<Line>& best
   extend(puzzle, open.subspan(1), best);
 }
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// The lines drawn on the board, told by where their bars lie.
 std::set<Line> linesShown(const View& board, const LinePuzzle& empty) {
   std::set<Line> drawn;

@@ -40,8 +40,6 @@ namespace {
 constexpr int MOST_TAPS = 60;
 constexpr int MOST_ROUNDS = 6;
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 void powerHold(Player& player) {
   player.step(
       "power the hold", [] { return shown(5, "blueLights"); },

@@ -16,8 +16,6 @@ namespace {
 
 constexpr Point EMPTY_SLOT{200, 198};
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// The drink in the glass, or "" while it is empty.
 std::string drink() {
   for (const auto& each : Player::in(4, "drinks").children()) {

@@ -55,8 +55,6 @@ void slidePicture(Player& player) {
   }
 }
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// Close-ups 1, 6, 8 and 9 are reached through the corner by the door. Opens it afresh.
 void openBranch(Player& player, int closeup) {
   player.open(10);

@@ -16,8 +16,6 @@ using tolvane::room17::SlidingBlocks;
 constexpr int DOOR = 10;
 constexpr int WALL = 11;
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// The desk, the light box and the lockers are reached through the inner chamber. Opens it afresh.
 void openBranch(Player& player, int closeup) {
   player.open(5);

@@ -13,8 +13,6 @@ using tolvane::room18::TileTrays;
 
 constexpr int MOST_TRIES = 400;
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// Turns the key into its band five times, from wherever it stands: a turn from between 145 and
 /// 185 degrees ends in the band, and one from lower only lifts it.
 void turnKey(Player& player) {

@@ -12,8 +12,6 @@ using tolvane::room19::CELL_PITCH;
 
 namespace {
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// Turns the knob once round, from wherever it stands, and reads at which step each stocking's
 /// lamp is lit.
 std::array<int, 3> readShares(Player& player) {

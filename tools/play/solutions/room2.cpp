@@ -4,8 +4,6 @@
 namespace play {
 namespace {
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 void mouldKey(Player& player) {
   player.step(
       "mould the key in the lock", [&] { return player.gotten("ItemKeyGreen2"); },

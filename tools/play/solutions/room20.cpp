@@ -36,8 +36,6 @@ std::map<Cell, std::vector<Point>> waysOf(const SafeBoard& board, int piece) {
 
 constexpr double DIGIT_PITCH = 170;  ///< How far a roller's stripe moves for one digit.
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// The chest's pieces, dragged from their start.
 void dragSafeOpen(Player& player) {
   for (const auto& [item, legs] : safeSolution()) {

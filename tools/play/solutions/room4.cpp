@@ -18,8 +18,6 @@ void turnTiles(Player& player) {
   }
 }
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 void solve(Player& player) {
   player.step(
       "read the note", [&] { return player.gotten("ItemNote4"); },

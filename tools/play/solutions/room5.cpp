@@ -13,8 +13,6 @@ constexpr int TWENTY = 7;
 constexpr int NINETEEN = 13;
 constexpr int MOST_THROWS = 40;
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// Throws 20 and 19; a series begun otherwise is first played out and begun again.
 void playDarts(Player& player) {
   const View& board = Player::room().closeup(7);

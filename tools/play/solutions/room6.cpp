@@ -4,8 +4,6 @@
 namespace play {
 namespace {
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 void build(Player& player) {
   const std::pair<const char*, const char*> parts[]{{"ItemSnowboard6", "board"},
                                                     {"ItemCorkscrew6", "holes"},

@@ -8,8 +8,6 @@ namespace {
 
 using tolvane::room7::KnobPanel;
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// Opens the close-up afresh, and in it the zoom-in.
 void zoomIn(Player& player, int closeup, std::string_view hotspot, std::string_view zoom) {
   player.open(closeup);

@@ -12,8 +12,6 @@ namespace {
 using tolvane::room8::ColorStrip;
 using tolvane::room8::ValveRings;
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 /// Swaps the case's colours into the order of the code, from however they lie.
 void orderColors(Player& player) {
   const auto tile = [](std::string_view color) -> View& {

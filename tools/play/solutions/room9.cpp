@@ -4,8 +4,6 @@
 namespace play {
 namespace {
 
-bool shown(int closeup, std::string_view path) { return Player::in(closeup, path).visible(); }
-
 void collect(Player& player) {
   player.take("ItemCoin9", 7, "btn");
   player.take("ItemHandle9", 1, "btn");
