@@ -207,6 +207,33 @@ TEST_F(Room20Test, TheChestInTheBoxRoomShowsThePiecesWhereTheyWereLeft) {
   EXPECT_TRUE(miniaturesAgree());
 }
 
+TEST_F(Room20Test, TheCardBesideTheLockIsHeldUpCloseOverItAndPutBackByATapOrTheBackButton) {
+  emptySuitcase(*this);
+  reachChest(*this);
+  ASSERT_FALSE(view("camera2/wayCard").visible());
+
+  tap("camera2/wayCardBtn");
+  EXPECT_TRUE(view("camera2/wayCard").visible());
+  const Point heart = piece(3).position();
+  pressAt(heart + Point{60, 60});
+  moveTo(heart + Point{60, 0});
+  release();
+  EXPECT_EQ(piece(3).position(), heart) << "the card lies over the lock";
+  EXPECT_FALSE(view("camera2/wayCard").visible());
+
+  tap("camera2/wayCardBtn");
+  tapAt({425, 270});
+  EXPECT_FALSE(view("camera2/wayCard").visible());
+  EXPECT_EQ(closeup(), 6);
+
+  tap("camera2/wayCardBtn");
+  back();
+  EXPECT_FALSE(view("camera2/wayCard").visible());
+  EXPECT_TRUE(view("camera2").visible()) << "the first step back puts the card back, not the chest";
+  drag(piece(3), {{0, -60}});
+  EXPECT_EQ(piece(3).position(), (heart + Point{0, -60}));
+}
+
 TEST_F(Room20Test, TheHeartOpensTheChestOnlyWhenItFillsThePocket) {
   emptySuitcase(*this);
   reachChest(*this);
