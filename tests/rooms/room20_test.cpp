@@ -1,6 +1,12 @@
 #include "play/solutions/room20.h"
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+
 #include "game/game_test.h"
+#include "play/search.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
 #include "tolvane/rooms/room20/sliding_safe.h"
@@ -205,6 +211,76 @@ TEST_F(Room20Test, TheChestInTheBoxRoomShowsThePiecesWhereTheyWereLeft) {
   EXPECT_TRUE(miniaturesAgree());
   tap("camera2/puzzle/resetBtn");
   EXPECT_TRUE(miniaturesAgree());
+}
+
+TEST_F(Room20Test, TheCardBesideTheLockIsHeldUpCloseOverItAndPutBackByATapOrTheBackButton) {
+  emptySuitcase(*this);
+  reachChest(*this);
+  ASSERT_FALSE(view("camera2/wayCard").visible());
+
+  tap("camera2/wayCardBtn");
+  EXPECT_TRUE(view("camera2/wayCard").visible());
+  const Point heart = piece(3).position();
+  pressAt(heart + Point{60, 60});
+  moveTo(heart + Point{60, 0});
+  release();
+  EXPECT_EQ(piece(3).position(), heart) << "the card lies over the lock";
+  EXPECT_FALSE(view("camera2/wayCard").visible());
+
+  tap("camera2/wayCardBtn");
+  tapAt({425, 270});
+  EXPECT_FALSE(view("camera2/wayCard").visible());
+  EXPECT_EQ(closeup(), 6);
+
+  tap("camera2/wayCardBtn");
+  back();
+  EXPECT_FALSE(view("camera2/wayCard").visible());
+  EXPECT_TRUE(view("camera2").visible()) << "the first step back puts the card back, not the chest";
+  drag(piece(3), {{0, -60}});
+  EXPECT_EQ(piece(3).position(), (heart + Point{0, -60}));
+}
+
+/// The layouts drawn on the card beside the chest's lock, in order, read from its artwork.
+std::vector<tolvane::room20::SafeBoard> cardLayouts() {
+  std::ifstream file(std::filesystem::path(QUORLITH_SOURCE) / "art/rooms/room20/box-room.svg");
+  const std::string art{std::istreambuf_iterator<char>(file), {}};
+  const std::map<std::string, int> pieces{{"yellow", 0}, {"green", 1}, {"heart", 2}, {"brown", 3},
+                                          {"purple", 4}, {"pink", 5},  {"blue", 6}};
+  const std::regex use(R"re(<use href="#(\w+)-piece" x="(\d+)" y="(\d+)"/>)re");
+  std::vector<tolvane::room20::SafeBoard> layouts;
+  for (std::size_t at = 0; (at = art.find("<g id=\"way-", at)) != std::string::npos; ++at) {
+    if (std::isdigit(art.at(at + 11)) == 0) continue;  // "way-card", the card itself
+    const auto drawing = art.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto end = art.begin() + static_cast<std::ptrdiff_t>(art.find("</g>", at));
+    tolvane::room20::SafeBoard board;
+    std::set<int> drawn;
+    for (std::sregex_iterator it(drawing, end, use), none; it != none; ++it) {
+      const int piece = pieces.at((*it)[1]);
+      // The small board's first cell has its corner at (16, 16); a cell is 60.
+      board.itemPosition.at(piece) = {(std::stoi((*it)[2]) - 16) / 60,
+                                      (std::stoi((*it)[3]) - 16) / 60};
+      drawn.insert(piece);
+    }
+    EXPECT_EQ(drawn.size(), 7U) << "layout " << layouts.size() + 1 << " draws every piece once";
+    layouts.push_back(board);
+  }
+  return layouts;
+}
+
+TEST(Room20Card, ItsSixLayoutsLieInOrderOnAShortestWayToThePocket) {
+  using tolvane::room20::SafeBoard;
+  const auto layouts = cardLayouts();
+  ASSERT_EQ(layouts.size(), 6U);
+  std::size_t drags = 0;
+  SafeBoard from;
+  for (const SafeBoard& layout : layouts) {
+    const auto there = [&layout](const SafeBoard& board) { return board == layout; };
+    drags += play::shortestSolution<Slide>(from, eachSafeDrag, there).size();
+    from = layout;
+  }
+  drags +=
+      play::shortestSolution<Slide>(from, eachSafeDrag, std::mem_fn(&SafeBoard::solved)).size();
+  EXPECT_EQ(drags, safeSolution().size());
 }
 
 TEST_F(Room20Test, TheHeartOpensTheChestOnlyWhenItFillsThePocket) {

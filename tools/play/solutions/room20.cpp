@@ -204,18 +204,20 @@ std::vector<std::string> mazeSolution() {
   });
 }
 
-const std::vector<Slide>& safeSolution() {
-  const auto expand = [](const SafeBoard& board, auto visit) {
-    for (int piece = 0; piece < SafeBoard::PIECES; ++piece) {
-      for (const auto& [cell, legs] : waysOf(board, piece)) {
-        SafeBoard next = board;
-        next.itemPosition[piece] = cell;
-        visit({piece + 1, legs}, next);
-      }
+void eachSafeDrag(const SafeBoard& board,
+                  const std::function<void(const Slide&, const SafeBoard&)>& visit) {
+  for (int piece = 0; piece < SafeBoard::PIECES; ++piece) {
+    for (const auto& [cell, legs] : waysOf(board, piece)) {
+      SafeBoard next = board;
+      next.itemPosition[piece] = cell;
+      visit({piece + 1, legs}, next);
     }
-  };
+  }
+}
+
+const std::vector<Slide>& safeSolution() {
   static const auto slides =
-      shortestSolution<Slide>(SafeBoard{}, expand, std::mem_fn(&SafeBoard::solved));
+      shortestSolution<Slide>(SafeBoard{}, eachSafeDrag, std::mem_fn(&SafeBoard::solved));
   return slides;
 }
 

@@ -1,7 +1,10 @@
 // The stages of room 20's solution, with which its tests get to the later puzzles.
 #pragma once
 
+#include <functional>
+
 #include "play/player.h"
+#include "tolvane/rooms/room20/sliding_safe.h"
 
 namespace play::room20 {
 
@@ -13,6 +16,10 @@ struct Slide {
 
 /// The fewest buttons that sink the ball, on the television that is in view.
 std::vector<std::string> mazeSolution();
+/// Every layout to which one drag takes `board`, with that drag.
+void eachSafeDrag(
+    const tolvane::room20::SafeBoard& board,
+    const std::function<void(const Slide&, const tolvane::room20::SafeBoard&)>& visit);
 /// The fewest drags from the start layout.
 const std::vector<Slide>& safeSolution();
 

@@ -111,6 +111,9 @@ class CloseupRoom20_6 : public CloseupOf<20, 6> {
                    .sound = "Buttons",
                    .copies = {room().child("wheels").numbered("num", 1, 6)},
                    .solved = [this] { after(1s, [this] { openDoor(); }); }});
+    // The card is declared first so that the back button puts it back before it leaves the chest.
+    zoomIn("camera2/wayCardBtn", "camera2/wayCard");
+    onTap("camera2/wayCard", [] { room().goBack(); });
     zoomIn("camera1/btn2", "camera2");
     zoomIn("camera1/btn3", "camera3");
     onUse("camera3/btn", "ItemFuse20", [this] { lightUp(); });
