@@ -37,13 +37,17 @@ GameInfo LocalStorage::loadData(const std::string& store) {
 }
 
 void LocalStorage::saveData(const std::string& store, const GameInfo& info) {
-  open(store).data().update({{"saved", true},
-                             {"curChapter", info.curChapter},
-                             {"pack1Level", info.pack1Level},
-                             {"pack2Level", info.pack2Level},
-                             {"music", info.music ? 1 : 0},
-                             {"effects", info.effects ? 1 : 0}});
+  open(store).data().update(recordOf(info));
   flush(store);
+}
+
+nlohmann::json LocalStorage::recordOf(const GameInfo& info) {
+  return {{"saved", true},
+          {"curChapter", info.curChapter},
+          {"pack1Level", info.pack1Level},
+          {"pack2Level", info.pack2Level},
+          {"music", info.music ? 1 : 0},
+          {"effects", info.effects ? 1 : 0}};
 }
 
 void LocalStorage::deleteData(const std::string& store) {

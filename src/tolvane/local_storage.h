@@ -1,6 +1,7 @@
 // The save record, and the store on the device that keeps it.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace tolvane {
@@ -20,6 +21,8 @@ struct LocalStorage {
   static GameInfo loadData(const std::string& store);
   /// Writes at once. A failure is logged, and the game goes on with the record in memory.
   static void saveData(const std::string& store, const GameInfo& info);
+  /// The fields that `saveData` writes, as they stand in the store.
+  static nlohmann::json recordOf(const GameInfo& info);
   static void deleteData(const std::string& store);
 };
 

@@ -97,12 +97,7 @@ void Main::init() {
 
 void Main::saveData() {
   orvel::Log::plain("Saving data!");
-  logFields({{"saved", true},
-             {"curChapter", gameInfo.curChapter},
-             {"pack1Level", gameInfo.pack1Level},
-             {"pack2Level", gameInfo.pack2Level},
-             {"music", gameInfo.music ? 1 : 0},
-             {"effects", gameInfo.effects ? 1 : 0}});
+  logFields(LocalStorage::recordOf(gameInfo));
   LocalStorage::saveData(saveStore(), gameInfo);
   walktrough->resetChapters();
 }

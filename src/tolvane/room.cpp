@@ -146,8 +146,8 @@ void Room::StepBack::operator()(int levels) const {
   for (int level = begunAlone ? 1 : 0; level < levels; ++level) room.goBack();
 }
 
-void Room::goBackAfter(Seconds delay, const Closeup& asker, int levels) {
-  after(delay, [back = stepBackFrom(asker), levels] { back(levels); });
+void Room::goBackAfter(Seconds delay, const Closeup& asker) {
+  after(delay, [back = stepBackFrom(asker)] { back(); });
 }
 
 void Room::addInnerView(View& view, Action closed) {

@@ -63,8 +63,8 @@ class Room : public View {
     int opening_;
   };
   StepBack stepBackFrom(const Closeup& asker);
-  /// Takes `stepBackFrom(asker)` after the delay.
-  void goBackAfter(Seconds delay, const Closeup& asker, int levels = 1);
+  /// Takes one step of `stepBackFrom(asker)` after the delay.
+  void goBackAfter(Seconds delay, const Closeup& asker);
   /// Closes every close-up and takes the back button away.
   void returnToScene();
   /// Has `goBack` hide `view` before it leaves a close-up. Those added first close first.

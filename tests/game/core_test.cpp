@@ -4,6 +4,7 @@
 #include "tolvane/fx_sounds.h"
 #include "tolvane/game.h"
 #include "tolvane/main.h"
+#include "tolvane/ui/combinations.h"
 #include "tolvane/ui/intro_screen.h"
 #include "tolvane/ui/inventory.h"
 #include "tolvane/utils.h"
@@ -80,36 +81,16 @@ TEST_F(CoreTest, OnlySelectingAndDeselectingAreAnnounced) {
 }
 
 TEST_F(CoreTest, EveryPairCombinesInEitherOrderIntoItsResultWhereTheTappedItemLay) {
-  const std::array<std::array<const char*, 3>, 22> table{{
-      {"ItemHandle1", "ItemTip1", "ItemScrewdriver1"},
-      {"ItemHandle5", "ItemBrickWithHole5", "ItemHammer5"},
-      {"ItemBrick5", "ItemScrew5", "ItemBrickWithHole5"},
-      {"ItemBand6", "ItemKnife6", "ItemBandCut6"},
-      {"ItemGlue9", "ItemTip9", "ItemTipGlue9"},
-      {"ItemTipGlue9", "ItemHandle9", "ItemScrewdriver9"},
-      {"ItemPen11", "ItemDiamond11", "ItemTool11"},
-      {"ItemPen11", "ItemTape11", "ItemTool211"},
-      {"ItemTape11", "ItemTool11", "ItemToolReady11"},
-      {"ItemDiamond11", "ItemTool211", "ItemToolReady11"},
-      {"ItemGun12", "ItemBullets12", "ItemGunLoaded12"},
-      {"ItemBag12", "ItemRope12", "ItemBagRope12"},
-      {"ItemWood113", "ItemBrokenLadder13", "ItemFixedLadder13"},
-      {"ItemWood213", "ItemBrokenLadder13", "ItemFixedLadder13"},
-      {"ItemWood113", "ItemFixedLadder13", "ItemLadder13"},
-      {"ItemWood213", "ItemFixedLadder13", "ItemLadder13"},
-      {"ItemRope13", "ItemBlade13", "ItemMachete13"},
-      {"ItemFlashlight14", "ItemBatteries14", "ItemFlashlightOn14"},
-      {"ItemGlasses16", "ItemCuts16", "ItemGlassesReady16"},
-      {"ItemDrill17", "ItemPart17", "ItemDrillReady17"},
-      {"ItemTape18", "ItemCoin18", "ItemCoinTape18"},
-      {"ItemRemoteOff19", "ItemBattery19", "ItemRemote19"},
-  }};
   std::vector<std::string> heard;
   Inventory::_instance->events.connect(
       room(), [&](const InventoryEvent& event) { heard.push_back(event.itemId); });
-  for (const auto& [one, other, result] : table) {
+  ASSERT_FALSE(tolvane::combinations().empty());
+  for (const auto& recipe : tolvane::combinations()) {
+    const std::string one(recipe.first);
+    const std::string other(recipe.second);
+    const std::string result(recipe.result);
     for (const auto& [selected, tapped] : {std::pair{one, other}, {other, one}}) {
-      const std::string pair = std::string(selected) + " then " + tapped;
+      const std::string pair = selected + " then " + tapped;
       Inventory::_instance->clearAll();
       give({"ItemHammer1", selected, tapped});
       select(selected);

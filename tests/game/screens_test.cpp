@@ -40,12 +40,12 @@ class ScreensTest : public GameTest {
     return states;
   }
 
-  /// Ends the room as its exit does, and waits for what follows.
-  void win(int number) {
+  /// Ends the room as its exit does, and waits `then`: by default, for what follows.
+  void win(int number, Seconds then = 0.8s) {
     Main::_instance->gotoGame();
     Main::_instance->game->gotoRoom(number);
     room().roomReady();
-    wait(0.8s);
+    wait(then);
   }
 
   ScratchFolder data;
@@ -123,10 +123,7 @@ TEST_F(ScreensTest, AWinIsOnTheDeviceBeforeItsZoomEnds) {
                                        {16, GameInfo{.pack2Level = 2}}}) {
     std::filesystem::remove(saveFile);
     restartWith(number == 9 ? R"({"curChapter": 8})" : "{}");
-    Main::_instance->gotoGame();
-    Main::_instance->game->gotoRoom(number);
-    room().roomReady();
-    wait(0.7s);
+    win(number, 0.7s);
     EXPECT_EQ(Session::room(), number) << "the zoom is not over";
     restart();
     EXPECT_EQ(info(), stored) << "room " << number;

@@ -21,6 +21,11 @@ class Room20Test : public GameTest {
   void SetUp() override { enter(20); }
 
   static View& piece(int number) { return view("camera2/puzzle/item", number); }
+  /// Drags the chest's pieces along the first `count` slides of the shortest way.
+  void slide(std::size_t count = safeSolution().size()) {
+    for (std::size_t i = 0; i < count; ++i)
+      drag(piece(safeSolution()[i].item), safeSolution()[i].legs);
+  }
   int timesPlayed(const std::string& sound) { return std::ranges::count(sounds(), sound); }
 
   void openValve() {
@@ -185,7 +190,7 @@ TEST_F(Room20Test, ThePiecesStopAtWallsAndEachOtherAndSnapToTheNearestCell) {
   drag(piece(3), {{0, 30}});
   EXPECT_EQ(piece(3).position(), heart);
 
-  for (int i = 0; i < 20; ++i) drag(piece(safeSolution()[i].item), safeSolution()[i].legs);
+  slide(20);
   tap("camera2/puzzle/resetBtn");
   EXPECT_EQ(piece(5).position(), start);
   EXPECT_EQ(safeSolution().size(), 31U);
@@ -206,7 +211,7 @@ TEST_F(Room20Test, TheChestInTheBoxRoomShowsThePiecesWhereTheyWereLeft) {
     return true;
   };
   const Point blueAtStart = view("camera1/pieces/item7").position();
-  for (int i = 0; i < 5; ++i) drag(piece(safeSolution()[i].item), safeSolution()[i].legs);
+  slide(5);
   EXPECT_NE(view("camera1/pieces/item7").position(), blueAtStart);
   EXPECT_TRUE(miniaturesAgree());
   tap("camera2/puzzle/resetBtn");
@@ -287,7 +292,7 @@ TEST_F(Room20Test, TheHeartOpensTheChestOnlyWhenItFillsThePocket) {
   emptySuitcase(*this);
   reachChest(*this);
   const auto& slides = safeSolution();
-  for (std::size_t i = 0; i + 1 < slides.size(); ++i) drag(piece(slides[i].item), slides[i].legs);
+  slide(slides.size() - 1);
   ASSERT_EQ(slides.back().item, 3);
   ASSERT_EQ(piece(3).position(), Point(466, 161)) << "over the pocket, at the top";
 
@@ -303,7 +308,7 @@ TEST_F(Room20Test, TheHeartOpensTheChestOnlyWhenItFillsThePocket) {
 TEST_F(Room20Test, AKnobMayLieHalfATurnFromItsTarget) {
   emptySuitcase(*this);
   reachChest(*this);
-  for (const auto& [item, legs] : safeSolution()) drag(piece(item), legs);
+  slide();
   wait(1.1s);
   tap("camera2/screwdriver");
   open(3);

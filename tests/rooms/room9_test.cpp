@@ -14,12 +14,17 @@ class Room9Test : public GameTest {
     tap(thing);
   }
 
-  void uncoverKey() {
+  /// Ends at the papers with the newspaper slid aside and the plan still over the key.
+  void moveNewspaper() {
     open(4);
-    for (const char* paper : {"paper1", "paper2"}) {
-      tap(paper);
-      wait(1s);
-    }
+    tap("paper1");
+    wait(1s);
+  }
+
+  void uncoverKey() {
+    moveNewspaper();
+    tap("paper2");
+    wait(1s);
   }
 
   void dialPadlock() {
@@ -226,9 +231,7 @@ TEST_F(Room9Test, HurryingFromTheLampsToTheGateWinsFromThere) {
 }
 
 TEST_F(Room9Test, TheKeysTagPeepsFromUnderThePlanAndGoesWithTheKey) {
-  open(4);
-  tap("paper1");
-  wait(1s);
+  moveNewspaper();
   const Rect under = view("keyUnder").stageBounds();
   const Rect plan = view("paper2").stageBounds();
   EXPECT_TRUE(view("keyUnder").visible());
@@ -260,9 +263,7 @@ TEST_F(Room9Test, OnceTheNewspaperIsGoneThePlanAnswersAllOverAndAtTheKeysTag) {
   // The key's tag above the plan's top edge, the middle of the sheet, its folded corner.
   for (const Point spot : {Point{342, 84}, Point{415, 300}, Point{566, 512}}) {
     enter(9);
-    open(4);
-    tap("paper1");
-    wait(1s);
+    moveNewspaper();
     tapAt(spot);
     EXPECT_TRUE(view("key").visible() && !view("keyUnder").visible()) << spot.x << ", " << spot.y;
   }

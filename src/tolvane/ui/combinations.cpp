@@ -3,12 +3,6 @@
 namespace tolvane {
 namespace {
 
-struct Recipe {
-  std::string_view first;
-  std::string_view second;
-  std::string_view result;
-};
-
 constexpr Recipe COMBINATIONS[]{
     {"ItemHandle1", "ItemTip1", "ItemScrewdriver1"},
     {"ItemHandle5", "ItemBrickWithHole5", "ItemHammer5"},
@@ -35,6 +29,8 @@ constexpr Recipe COMBINATIONS[]{
 };
 
 }  // namespace
+
+std::span<const Recipe> combinations() { return COMBINATIONS; }
 
 std::optional<std::string> combinationOf(std::string_view a, std::string_view b) {
   for (const auto& [first, second, result] : COMBINATIONS) {

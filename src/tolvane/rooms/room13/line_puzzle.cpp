@@ -25,6 +25,16 @@ Rect around(Point centre, double width, double height) {
   return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
+/// A line's bar, on the board or a copy of it: drawn just above the first layer, and taking no
+/// taps.
+View& makeBar(View& on) {
+  View& bar = on.make(LINE);
+  bar.setName("line");
+  bar.setTakesInput(false);
+  bar.setDepth(1);
+  return bar;
+}
+
 /// Kept alive by the board's listener, which outlasts every delayed call of the board.
 class Drawing {
  public:
@@ -56,13 +66,10 @@ class Drawing {
  private:
   void draw(Line line) {
     const Rect area = rules_.boundsOf(line);
-    View& bar = board_.make(LINE);
-    bar.setName("line");
-    bar.setTakesInput(false);
+    View& bar = makeBar(board_);
     bar.setScale(std::max(area.width, area.height) / bar.width(), 1);
     bar.setRotation(area.width > area.height ? 0 : -90);
     bar.moveTo(area.center());
-    bar.setDepth(1);
     bars_[line] = &bar;
     rules_.lines.insert(line);
     copyLines();
@@ -92,14 +99,11 @@ class Drawing {
       for (const Line line : rules_.lines) {
         const Point a = copy->child(nodes_[line.from]->name()).bounds().center();
         const Point b = copy->child(nodes_[line.to]->name()).bounds().center();
-        View& bar = copy->make(LINE);
-        bar.setName("line");
-        bar.setTakesInput(false);
+        View& bar = makeBar(*copy);
         const double length = distance(a, b);
         bar.setScale(length / bar.localBounds().width, COPY_THICKNESS / bar.localBounds().height);
         bar.setRotation(std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi);
         bar.moveTo((a + b) * 0.5);
-        bar.setDepth(1);
       }
     }
   }
