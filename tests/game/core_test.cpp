@@ -84,7 +84,7 @@ TEST_F(CoreTest, EveryPairCombinesInEitherOrderIntoItsResultWhereTheTappedItemLa
   std::vector<std::string> heard;
   Inventory::_instance->events.connect(
       room(), [&](const InventoryEvent& event) { heard.push_back(event.itemId); });
-  ASSERT_FALSE(tolvane::combinations().empty());
+  ASSERT_EQ(tolvane::combinations().size(), 22U) << "the game has 22 recipes";
   for (const auto& recipe : tolvane::combinations()) {
     const std::string one(recipe.first);
     const std::string other(recipe.second);
