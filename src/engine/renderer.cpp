@@ -114,13 +114,17 @@ class Redirection {
   SDL_Texture* previous_;
 };
 
-sdl::Handle<SDL_Texture> makeTexture(SDL_Renderer& renderer, const Picture& picture) {
-  const int access = picture.recording() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-  auto texture = sdl::own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, access,
-                                            picture.width(), picture.height()),
-                          "make a texture");
+sdl::Handle<SDL_Texture> makeTexture(SDL_Renderer& renderer, int access, int width, int height) {
+  auto texture =
+      sdl::own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height),
+               "make a texture");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
+}
+
+sdl::Handle<SDL_Texture> makeTexture(SDL_Renderer& renderer, const Picture& picture) {
+  const int access = picture.recording() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+  return makeTexture(renderer, access, picture.width(), picture.height());
 }
 
 }  // namespace
@@ -196,10 +200,7 @@ void Renderer::drawLarge(const Picture::Recording& frame, const Rect& place) {
   const int height = static_cast<int>(std::lround(Stage::HEIGHT * largestResolution_));
   if (!large_) {
     large_ = std::make_unique<Texture>();
-    large_->handle = sdl::own(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_TARGET, width, height),
-                              "make a texture");
-    SDL_SetTextureScaleMode(large_->handle.get(), SDL_ScaleModeLinear);
+    large_->handle = makeTexture(target_, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_SetTextureBlendMode(large_->handle.get(), SDL_BLENDMODE_NONE);
   }
   {
