@@ -127,6 +127,22 @@ sdl::Handle<SDL_Texture> makeTexture(SDL_Renderer& renderer, const Picture& pict
   return makeTexture(renderer, access, picture.width(), picture.height());
 }
 
+/// The size of what the renderer draws into: the texture it is redirected to, or else the window.
+SDL_Point outputSize(SDL_Renderer& renderer) {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
+  return size;
+}
+
+/// All that the renderer's target holds.
+Pixels readTarget(SDL_Renderer& renderer) {
+  const SDL_Point size = outputSize(renderer);
+  Pixels pixels(size.x, size.y);
+  SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
+                       pixels.width * 4);
+  return pixels;
+}
+
 }  // namespace
 
 std::vector<const Sprite*> visibleSprites(const DrawList& sprites, const Rect& area) {
@@ -176,11 +192,9 @@ bool Renderer::draw(const Stage& stage) {
   for (const Sprite* sprite : visibleSprites(all, Stage::AREA)) frame.sprites.push_back(*sprite);
   if (frame.sprites == lastFrame_) return false;
   ++frame_;
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&target_, &width, &height);
-  const Rect place = placeOfStage(width, height);
-  if (place.width < width || place.height < height) {
+  const SDL_Point size = outputSize(target_);
+  const Rect place = placeOfStage(size.x, size.y);
+  if (place.width < size.x || place.height < size.y) {
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&target_);
   }
@@ -229,10 +243,8 @@ bool Renderer::warmUp(Stage& stage) {
 }
 
 void Renderer::replay(const Picture::Recording& recording) {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&target_, &width, &height);
-  paint(recording, {0, 0, static_cast<double>(width), static_cast<double>(height)});
+  const SDL_Point size = outputSize(target_);
+  paint(recording, {0, 0, static_cast<double>(size.x), static_cast<double>(size.y)});
 }
 
 void Renderer::paint(const Picture::Recording& recording, const Rect& place) {
@@ -257,9 +269,7 @@ Pixels Renderer::capture(const Picture& recorded) {
   const Redirection redirection(target_, *texture);
   ++frame_;
   replay(recorded.recording().value());
-  Pixels pixels(recorded.width(), recorded.height());
-  SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
-                       pixels.width * 4);
+  Pixels pixels = readTarget(target_);
   releaseTextures();
   return pixels;
 }
@@ -365,15 +375,7 @@ void Offscreen::finish() {
   SDL_RenderReadPixels(device_->target.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
 }
 
-Pixels Offscreen::read() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(device_->target.get(), &width, &height);
-  Pixels pixels(width, height);
-  SDL_RenderReadPixels(device_->target.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
-                       width * 4);
-  return pixels;
-}
+Pixels Offscreen::read() { return readTarget(*device_->target); }
 
 Pixels Offscreen::shoot(const Stage& stage, double resolution) {
   return renderer().capture(Picture({stage.frame(), Stage::AREA, BLACK}, resolution));
