@@ -71,15 +71,24 @@ bool isTemporary(std::string_view name, std::string_view file) {
   return file.empty() ? name.size() > 5 && name.ends_with(".json") : name == file;
 }
 
-void removeTemporaries(const fs::path& folder, std::string_view file) {
+/// Visits the entries of `folder` until it cannot be read further. What the visit fails to do
+/// with one entry does not end it.
+template <class Visit>
+void forEachEntry(const fs::path& folder, Visit visit) {
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    std::error_code ignored;
-    if (isTemporary(entry->path().filename().native(), file) && !entry->is_directory(ignored)) {
-      fs::remove(entry->path(), ignored);
-    }
+    visit(*entry);
   }
+}
+
+void removeTemporaries(const fs::path& folder, std::string_view file) {
+  forEachEntry(folder, [file](const fs::directory_entry& entry) {
+    std::error_code ignored;
+    if (isTemporary(entry.path().filename().native(), file) && !entry.is_directory(ignored)) {
+      fs::remove(entry.path(), ignored);
+    }
+  });
 }
 
 /// Reads a whole regular file of at most `MOST_BYTES`, or tells why it cannot be.
@@ -212,14 +221,12 @@ class FileStore final : public platform::Store {
 void FileStores::removeLeftovers(const fs::path& folder) {
   removeTemporaries(folder, "");
   // Those of a store that is a link lie beside the file it leads to.
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
+  forEachEntry(folder, [](const fs::directory_entry& entry) {
     std::error_code ignored;
-    if (entry->path().extension() != ".json" || !entry->is_symlink(ignored)) continue;
-    const fs::path real = realFile(entry->path());
+    if (entry.path().extension() != ".json" || !entry.is_symlink(ignored)) return;
+    const fs::path real = realFile(entry.path());
     removeTemporaries(real.parent_path(), real.filename().native());
-  }
+  });
 }
 
 FileStores::FileStores(fs::path folder) : folder_(std::move(folder)) {}

@@ -114,13 +114,33 @@ class Redirection {
   SDL_Texture* previous_;
 };
 
-sdl::Handle<SDL_Texture> makeTexture(SDL_Renderer& renderer, const Picture& picture) {
-  const int access = picture.recording() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-  auto texture = sdl::own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, access,
-                                            picture.width(), picture.height()),
-                          "make a texture");
+sdl::Handle<SDL_Texture> makeTexture(SDL_Renderer& renderer, int access, int width, int height) {
+  auto texture =
+      sdl::own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height),
+               "make a texture");
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
+}
+
+sdl::Handle<SDL_Texture> makeTexture(SDL_Renderer& renderer, const Picture& picture) {
+  const int access = picture.recording() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+  return makeTexture(renderer, access, picture.width(), picture.height());
+}
+
+/// The size of what the renderer draws into: the texture it is redirected to, or else the window.
+SDL_Point outputSize(SDL_Renderer& renderer) {
+  SDL_Point size{0, 0};
+  SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
+  return size;
+}
+
+/// All that the renderer's target holds.
+Pixels readTarget(SDL_Renderer& renderer) {
+  const SDL_Point size = outputSize(renderer);
+  Pixels pixels(size.x, size.y);
+  SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
+                       pixels.width * 4);
+  return pixels;
 }
 
 }  // namespace
@@ -172,11 +192,9 @@ bool Renderer::draw(const Stage& stage) {
   for (const Sprite* sprite : visibleSprites(all, Stage::AREA)) frame.sprites.push_back(*sprite);
   if (frame.sprites == lastFrame_) return false;
   ++frame_;
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&target_, &width, &height);
-  const Rect place = placeOfStage(width, height);
-  if (place.width < width || place.height < height) {
+  const SDL_Point size = outputSize(target_);
+  const Rect place = placeOfStage(size.x, size.y);
+  if (place.width < size.x || place.height < size.y) {
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&target_);
   }
@@ -196,10 +214,7 @@ void Renderer::drawLarge(const Picture::Recording& frame, const Rect& place) {
   const int height = static_cast<int>(std::lround(Stage::HEIGHT * largestResolution_));
   if (!large_) {
     large_ = std::make_unique<Texture>();
-    large_->handle = sdl::own(SDL_CreateTexture(&target_, SDL_PIXELFORMAT_ARGB8888,
-                                                SDL_TEXTUREACCESS_TARGET, width, height),
-                              "make a texture");
-    SDL_SetTextureScaleMode(large_->handle.get(), SDL_ScaleModeLinear);
+    large_->handle = makeTexture(target_, SDL_TEXTUREACCESS_TARGET, width, height);
     SDL_SetTextureBlendMode(large_->handle.get(), SDL_BLENDMODE_NONE);
   }
   {
@@ -228,10 +243,8 @@ bool Renderer::warmUp(Stage& stage) {
 }
 
 void Renderer::replay(const Picture::Recording& recording) {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(&target_, &width, &height);
-  paint(recording, {0, 0, static_cast<double>(width), static_cast<double>(height)});
+  const SDL_Point size = outputSize(target_);
+  paint(recording, {0, 0, static_cast<double>(size.x), static_cast<double>(size.y)});
 }
 
 void Renderer::paint(const Picture::Recording& recording, const Rect& place) {
@@ -256,9 +269,7 @@ Pixels Renderer::capture(const Picture& recorded) {
   const Redirection redirection(target_, *texture);
   ++frame_;
   replay(recorded.recording().value());
-  Pixels pixels(recorded.width(), recorded.height());
-  SDL_RenderReadPixels(&target_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
-                       pixels.width * 4);
+  Pixels pixels = readTarget(target_);
   releaseTextures();
   return pixels;
 }
@@ -364,15 +375,7 @@ void Offscreen::finish() {
   SDL_RenderReadPixels(device_->target.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
 }
 
-Pixels Offscreen::read() {
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(device_->target.get(), &width, &height);
-  Pixels pixels(width, height);
-  SDL_RenderReadPixels(device_->target.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
-                       width * 4);
-  return pixels;
-}
+Pixels Offscreen::read() { return readTarget(*device_->target); }
 
 Pixels Offscreen::shoot(const Stage& stage, double resolution) {
   return renderer().capture(Picture({stage.frame(), Stage::AREA, BLACK}, resolution));

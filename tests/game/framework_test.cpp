@@ -85,18 +85,17 @@ TEST_F(GameFrameworkTest, AWinAndLeavingTheGameEachBringAnInterstitial) {
 }
 
 TEST_F(GameFrameworkTest, TheInterstitialCountsTheWinsOfTheWholeRunAcrossGames) {
-  const auto requests = [this] { return interstitialRequests(); };
   enterOnPhone(2, {{"interstitial_frequency", 2}});
-  const auto atStart = requests();
+  const auto atStart = interstitialRequests();
   room().roomReady();
   wait(3s);
-  EXPECT_EQ(requests(), atStart) << "the first win of the run";
+  EXPECT_EQ(interstitialRequests(), atStart) << "the first win of the run";
 
   tolvane::Main::_instance->gotoGame();
   tolvane::Main::_instance->game->gotoRoom(7);
   room().roomReady();
   wait(3s);
-  EXPECT_EQ(requests(), atStart + 1) << "the second, in another game";
+  EXPECT_EQ(interstitialRequests(), atStart + 1) << "the second, in another game";
 }
 
 TEST_F(GameFrameworkTest, TheWinAsksForAnInterstitialOneAndAHalfSecondsLater) {

@@ -4,6 +4,7 @@
 set -euo pipefail
 build=$1
 data=$(mktemp -d)
+source "$(dirname "$0")/stage_in_window.sh"
 
 # Where a target lies once drive has run the given commands.
 target() {
@@ -23,12 +24,16 @@ trap 'kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quorlith')
 xdotool windowfocus --sync "$window"
 
-# Waits are stretched, so that a slow machine has got as far as drive's clock.
+# Waits are stretched, so that a slow machine has got as far as drive's clock. Taps are at points
+# of the stage, whatever the size of the window.
 perform() {
   while read -r verb x y; do
     case $verb in
       wait) sleep "$((x * 2))e-3" ;;
-      tap) xdotool mousemove --window "$window" "$x" "$y" click 1 sleep 0.3 ;;
+      tap)
+        tap "$x" "$y"
+        sleep 0.3
+        ;;
     esac
   done
 }

@@ -14,6 +14,7 @@ case=$2
 work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/stage_in_window.sh"
 
 fail() {
   echo "$case: $*" >&2
@@ -33,34 +34,10 @@ start() {
   window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quorlith')
 }
 
-size() { xdotool getwindowgeometry "$window" | awk -F'[ x]+' '/Geometry/ {print $3, $4}'; }
-
 # At the screen's corner, so that all of the window can be seen.
 resize() {
   xdotool windowmove "$window" 0 0 windowsize "$window" "$1" "$2"
   sleep 2
-}
-
-# Where the stage lies in the window: as large as fits with its proportions, centred.
-place() {
-  size | awk '{
-    s = $1 / 960 < $2 / 540 ? $1 / 960 : $2 / 540
-    w = int(960 * s + 0.5); h = int(540 * s + 0.5)
-    print int(($1 - w) / 2), int(($2 - h) / 2), w, h
-  }'
-}
-
-# Taps the window at a point of the stage, or at a point of the window with --window.
-tap() {
-  local x=$1 y=$2
-  if [ "$x" != --window ]; then
-    read -r px py pw ph <<<"$(place)"
-    x=$((px + x * pw / 960))
-    y=$((py + y * ph / 540))
-  else
-    x=$2 y=$3
-  fi
-  xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
 shoot() { import -window "$window" "$work/$1.png"; }
