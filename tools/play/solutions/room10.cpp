@@ -62,13 +62,9 @@ void solve(Player& player) {
       });
   for (const auto& missing : Jigsaw::MISSING) {
     const std::string piece = "puzzle/s" + std::to_string(missing.number);
-    player.step(
+    player.useIn(
         std::string("lay in ") + missing.item,
-        [piece] { return shown(1, piece) || shown(1, "back"); },
-        [&] {
-          player.open(1);
-          player.use(missing.item, "btn");
-        });
+        [piece] { return shown(1, piece) || shown(1, "back"); }, 1, missing.item, "btn");
   }
   player.step(
       "turn the jigsaw over", [] { return shown(1, "back"); }, [] {});
@@ -76,19 +72,11 @@ void solve(Player& player) {
   openChest(player);
   setClock(player);
 
-  player.step(
-      "lay the rings in their box", [] { return !shown(4, "btn"); },
-      [&] {
-        player.open(4);
-        player.use("ItemRings10", "btn");
-      });
+  player.useIn(
+      "lay the rings in their box", [] { return !shown(4, "btn"); }, 4, "ItemRings10", "btn");
   player.take("ItemKey10", 4, "key");
-  player.step(
-      "unlock the garden door", [] { return shown(2, "key"); },
-      [&] {
-        player.open(2);
-        player.use("ItemKey10", "btn");
-      });
+  player.useIn(
+      "unlock the garden door", [] { return shown(2, "key"); }, 2, "ItemKey10", "btn");
   player.leave();
 }
 
@@ -154,12 +142,8 @@ void openChest(Player& player) {
 }
 
 void setClock(Player& player) {
-  player.step(
-      "unlock the clock", [] { return shown(7, "openDoor"); },
-      [&] {
-        player.open(7);
-        player.use("ItemKey210", "btn");
-      });
+  player.useIn(
+      "unlock the clock", [] { return shown(7, "openDoor"); }, 7, "ItemKey210", "btn");
   player.step(
       "set the clock to ten past eight",
       [&] { return shown(7, "rings") || player.gotten("ItemRings10"); },

@@ -52,12 +52,9 @@ void solve(Player& player) {
                               {"ItemChalkPink3", "pink/front"}}) {
     const char* chalk = drawing.first;
     const char* part = drawing.second;
-    player.step(
-        std::string("draw with ") + chalk, [part] { return Player::in(5, part).visible(); },
-        [&] {
-          player.open(5);
-          player.use(chalk, "btn");
-        });
+    player.useIn(
+        std::string("draw with ") + chalk, [part] { return Player::in(5, part).visible(); }, 5,
+        chalk, "btn");
   }
 
   player.step(
@@ -69,12 +66,9 @@ void solve(Player& player) {
       });
   player.take("ItemToy3", 1, "toy");
 
-  player.step(
-      "unlatch the dolls' house", [] { return Player::in(4, "roofFull").visible(); },
-      [&] {
-        player.open(4);
-        player.use("ItemToy3", "btn2");
-      });
+  player.useIn(
+      "unlatch the dolls' house", [] { return Player::in(4, "roofFull").visible(); }, 4, "ItemToy3",
+      "btn2");
   player.step(
       "open the house's front", [] { return Player::in(4, "openHouse").visible(); },
       [&] {
@@ -90,12 +84,9 @@ void solve(Player& player) {
       });
   player.take("ItemKey3", 4, "key");
 
-  player.step(
-      "unlock the garden door", [] { return Player::in(6, "key").visible(); },
-      [&] {
-        player.open(6);
-        player.use("ItemKey3", "btn");
-      });
+  player.useIn(
+      "unlock the garden door", [] { return Player::in(6, "key").visible(); }, 6, "ItemKey3",
+      "btn");
   player.leave();
 }
 

@@ -36,20 +36,13 @@ void playDarts(Player& player) {
 
 void solve(Player& player) {
   player.take("ItemAxe5", 3, "axe");
-  player.step(
-      "chop the mop's handle off", [&] { return player.gotten("ItemHandle5"); },
-      [&] {
-        player.open(5);
-        player.use("ItemAxe5", "handle");
-      });
+  player.useIn(
+      "chop the mop's handle off", [&] { return player.gotten("ItemHandle5"); }, 5, "ItemAxe5",
+      "handle");
 
   player.take("ItemSickle5", 6, "sickle");
-  player.step(
-      "pry the brick out", [&] { return !shown(2, "brickIn"); },
-      [&] {
-        player.open(2);
-        player.use("ItemSickle5", "brickIn");
-      });
+  player.useIn(
+      "pry the brick out", [&] { return !shown(2, "brickIn"); }, 2, "ItemSickle5", "brickIn");
   player.take("ItemBrick5", 2, "brick");
 
   player.step(

@@ -96,12 +96,8 @@ void solve(Player& player) {
   intoTheCab(player);
 
   player.take("ItemTape8", 2, "tape");
-  player.step(
-      "unlock the locker", [] { return shown(2, "boxOpen"); },
-      [&] {
-        player.open(2);
-        player.use("ItemKey8", "openBtn");
-      });
+  player.useIn(
+      "unlock the locker", [] { return shown(2, "boxOpen"); }, 2, "ItemKey8", "openBtn");
   player.take("ItemCrowbar8", 2, "crowbar");
   player.take("ItemRope8", 2, "rope");
 
@@ -111,12 +107,9 @@ void solve(Player& player) {
                             {"ItemRope8", "ropePlaced"}}) {
     const char* item = layer.first;
     const char* picture = layer.second;
-    player.step(
-        std::string("lay ") + item + " on the roof", [picture] { return shown(5, picture); },
-        [&] {
-          player.open(5);
-          player.use(item, "plankBtn");
-        });
+    player.useIn(
+        std::string("lay ") + item + " on the roof", [picture] { return shown(5, picture); }, 5,
+        item, "plankBtn");
   }
   player.step(
       "light the fuse", [] { return shown(0, "finalStage"); },

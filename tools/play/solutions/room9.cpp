@@ -82,18 +82,10 @@ void powerLift(Player& player) {
         player.open(5);
         player.tap("cover");
       });
-  player.step(
-      "mend the wiring", [] { return shown(5, "wire"); },
-      [&] {
-        player.open(5);
-        player.use("ItemWire9", "wireBtn");
-      });
-  player.step(
-      "tape the wire", [] { return shown(5, "tape1"); },
-      [&] {
-        player.open(5);
-        player.use("ItemTape9", "wireBtn");
-      });
+  player.useIn(
+      "mend the wiring", [] { return shown(5, "wire"); }, 5, "ItemWire9", "wireBtn");
+  player.useIn(
+      "tape the wire", [] { return shown(5, "tape1"); }, 5, "ItemTape9", "wireBtn");
   player.step(
       "set the lamps", [] { return shown(0, "power"); },
       [&] {
@@ -110,18 +102,10 @@ void solve(Player& player) {
   player.combineInto("ItemScrewdriver9", "ItemTipGlue9", "ItemHandle9");
   powerLift(player);
 
-  player.step(
-      "unlock the ticket machine", [] { return shown(6, "open"); },
-      [&] {
-        player.open(6);
-        player.use("ItemKey9", "lock");
-      });
-  player.step(
-      "feed it the ticket", [] { return shown(6, "ticket"); },
-      [&] {
-        player.open(6);
-        player.use("ItemTicket9", "btn");
-      });
+  player.useIn(
+      "unlock the ticket machine", [] { return shown(6, "open"); }, 6, "ItemKey9", "lock");
+  player.useIn(
+      "feed it the ticket", [] { return shown(6, "ticket"); }, 6, "ItemTicket9", "btn");
   player.leave();
 }
 
