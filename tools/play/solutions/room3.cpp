@@ -41,12 +41,8 @@ void solve(Player& player) {
   player.take("ItemChalkPink3", 4, "btn1");
   player.take("ItemChalkGreen3", 6, "btn2");
   player.take("ItemChalkBlue3", 5, "btn2");
-  player.step(
-      "slide the painting", [] { return Player::in(5, "sheet").x() <= -480; },
-      [&] {
-        player.open(5);
-        player.tap("btn");
-      });
+  player.tapIn(
+      "slide the painting", [] { return Player::in(5, "sheet").x() <= -480; }, 5, "btn");
   for (const auto& drawing : {std::pair{"ItemChalkGreen3", "green/front"},
                               {"ItemChalkBlue3", "blue/front"},
                               {"ItemChalkPink3", "pink/front"}}) {
@@ -69,12 +65,8 @@ void solve(Player& player) {
   player.useIn(
       "unlatch the dolls' house", [] { return Player::in(4, "roofFull").visible(); }, 4, "ItemToy3",
       "btn2");
-  player.step(
-      "open the house's front", [] { return Player::in(4, "openHouse").visible(); },
-      [&] {
-        player.open(4);
-        player.tap("btn2");
-      });
+  player.tapIn(
+      "open the house's front", [] { return Player::in(4, "openHouse").visible(); }, 4, "btn2");
   player.step(
       "free the key", [&] { return Player::in(4, "blast").visible() || player.gotten("ItemKey3"); },
       [&] {

@@ -17,21 +17,13 @@ void build(Player& player) {
         std::string("build with ") + item,
         [picture] { return shown(4, picture) || shown(4, "bandBig"); }, 4, item, "bigBtn");
   }
-  player.step(
-      "let the ball fly", [] { return !shown(0, "closeup_btn_4"); },
-      [&] {
-        player.open(4);
-        player.tap("bigBtn");
-      });
+  player.tapIn(
+      "let the ball fly", [] { return !shown(0, "closeup_btn_4"); }, 4, "bigBtn");
 }
 
 void solve(Player& player) {
-  player.step(
-      "lift the hat", [] { return !shown(1, "hat"); },
-      [&] {
-        player.open(1);
-        player.tap("btn");
-      });
+  player.tapIn(
+      "lift the hat", [] { return !shown(1, "hat"); }, 1, "btn");
   player.take("ItemKey6", 1, "btn");
   player.take("ItemPens6", 1, "btn2");
   player.take("ItemBand6", 1, "btnBand");

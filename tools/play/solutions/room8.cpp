@@ -68,12 +68,8 @@ void intoTheCab(Player& player) {
           if (shown(3, "screw" + std::to_string(screw))) player.tap(Player::view("screw", screw));
         }
       });
-  player.step(
-      "take the pane out", [] { return shown(3, "openWindow"); },
-      [&] {
-        player.open(3);
-        player.tap("inTruckBtn");
-      });
+  player.tapIn(
+      "take the pane out", [] { return shown(3, "openWindow"); }, 3, "inTruckBtn");
 
   player.step(
       "agree the rings", [] { return shown(4, "greenLight"); },
@@ -82,12 +78,8 @@ void intoTheCab(Player& player) {
         player.tap("puzzleBtn");
         agreeRings(player);
       });
-  player.step(
-      "open the box", [] { return shown(4, "boxOpen"); },
-      [&] {
-        player.open(4);
-        player.tap("boxBtn");
-      });
+  player.tapIn(
+      "open the box", [] { return shown(4, "boxOpen"); }, 4, "boxBtn");
   player.take("ItemKey8", 4, "key");
   player.take("ItemGrenade8", 4, "grenade");
 }

@@ -76,12 +76,8 @@ void powerLift(Player& player) {
           if (shown(5, "bolt" + std::to_string(bolt))) player.tap(Player::view("bolt", bolt));
         }
       });
-  player.step(
-      "lift the cover", [] { return !shown(5, "cover"); },
-      [&] {
-        player.open(5);
-        player.tap("cover");
-      });
+  player.tapIn(
+      "lift the cover", [] { return !shown(5, "cover"); }, 5, "cover");
   player.useIn(
       "mend the wiring", [] { return shown(5, "wire"); }, 5, "ItemWire9", "wireBtn");
   player.useIn(
