@@ -49,13 +49,11 @@ void solve(Player& player) {
     const char* chalk = drawing.first;
     const char* part = drawing.second;
     player.useIn(
-        std::string("draw with ") + chalk, [part] { return Player::in(5, part).visible(); }, 5,
-        chalk, "btn");
+        std::string("draw with ") + chalk, [part] { return shown(5, part); }, 5, chalk, "btn");
   }
 
   player.step(
-      "open the cabinet",
-      [&] { return Player::in(1, "cabinetOpen").visible() || player.gotten("ItemToy3"); },
+      "open the cabinet", [&] { return shown(1, "cabinetOpen") || player.gotten("ItemToy3"); },
       [&] {
         player.open(1);
         player.dial("nums/num", 0, "3524");
@@ -63,12 +61,11 @@ void solve(Player& player) {
   player.take("ItemToy3", 1, "toy");
 
   player.useIn(
-      "unlatch the dolls' house", [] { return Player::in(4, "roofFull").visible(); }, 4, "ItemToy3",
-      "btn2");
+      "unlatch the dolls' house", [] { return shown(4, "roofFull"); }, 4, "ItemToy3", "btn2");
   player.tapIn(
-      "open the house's front", [] { return Player::in(4, "openHouse").visible(); }, 4, "btn2");
+      "open the house's front", [] { return shown(4, "openHouse"); }, 4, "btn2");
   player.step(
-      "free the key", [&] { return Player::in(4, "blast").visible() || player.gotten("ItemKey3"); },
+      "free the key", [&] { return shown(4, "blast") || player.gotten("ItemKey3"); },
       [&] {
         player.open(4);
         if (Player::find("board") == nullptr) player.tap("btn2");
@@ -77,8 +74,7 @@ void solve(Player& player) {
   player.take("ItemKey3", 4, "key");
 
   player.useIn(
-      "unlock the garden door", [] { return Player::in(6, "key").visible(); }, 6, "ItemKey3",
-      "btn");
+      "unlock the garden door", [] { return shown(6, "key"); }, 6, "ItemKey3", "btn");
   player.leave();
 }
 
