@@ -17,11 +17,6 @@ void openHere(Player& player, int closeup) {
   if (Player::closeup() != closeup) player.open(closeup);
 }
 
-void waitToSpeak(Player& player) {
-  player.waitUntil(
-      [] { return narrator().visible() && narrator().frame() == narrator().frameCount(); });
-}
-
 void collect(Player& player) {
   player.step(
       "hear the welcome",
@@ -30,7 +25,7 @@ void collect(Player& player) {
                narrator().tutorialStage() != Stage::Welcome;
       },
       [&] {
-        waitToSpeak(player);
+        player.waitForNarrator();
         player.tap(narrator());
       });
   player.step(
