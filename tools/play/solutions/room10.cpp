@@ -3,6 +3,7 @@
 
 #include "play/search.h"
 #include "play/solution.h"
+#include "tolvane/rooms/room10/clock_hands.h"
 #include "tolvane/rooms/room10/jigsaw.h"
 #include "tolvane/rooms/room10/stick_lock.h"
 #include "tolvane/utils.h"
@@ -11,10 +12,11 @@ namespace play::room10 {
 namespace {
 
 using Jigsaw = tolvane::room10::CloseupRoom10_1;
+using tolvane::room10::ClockHands;
 using tolvane::room10::StickLock;
 
-constexpr double MINUTES = 330;
-constexpr double HOURS = 155;
+constexpr double MINUTES = ClockHands::MINUTES_TARGET;
+constexpr double HOURS = ClockHands::HOURS_TARGET;
 constexpr double CLOSE_ENOUGH = 10;
 constexpr int MOST_TURNS = 8;
 
