@@ -247,6 +247,14 @@ void Player::combine(const std::string& first, const std::string& second) {
   tap(landed(second));
 }
 
+void Player::useOnEach(const std::string& type, int closeup, std::string_view prefix, int count) {
+  open(closeup);
+  select(type);
+  for (int number = 1; number <= count; ++number) {
+    if (shown(closeup, std::string(prefix) + std::to_string(number))) tap(view(prefix, number));
+  }
+}
+
 void Player::dial(std::string_view prefix, int first, std::string_view code,
                   std::string_view alphabet) {
   for (int i = 0; i < static_cast<int>(code.size()); ++i) {

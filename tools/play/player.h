@@ -86,6 +86,9 @@ class Player {
   void deselect();
   void use(const std::string& type, std::string_view path);
   void combine(const std::string& first, const std::string& second);
+  /// Opens close-up `closeup`, selects `type` and taps each of `prefix`1 to `prefix``count` that
+  /// still shows there, as a screwdriver takes out the screws that are left.
+  void useOnEach(const std::string& type, int closeup, std::string_view prefix, int count);
   /// Turns the wheels `prefix` + `first` and so on until they show `code`.
   void dial(std::string_view prefix, int first, std::string_view code,
             std::string_view alphabet = tolvane::DIGITS);

@@ -86,13 +86,7 @@ void solve(Player& player) {
 
   player.step(
       "unscrew the planks", [] { return shown(1, "doorOpen"); },
-      [&] {
-        player.open(1);
-        player.select("ItemScrewdriver1");
-        for (int screw = 1; screw <= 6; ++screw) {
-          if (shown(1, "btn" + std::to_string(screw))) player.tap(Player::view("btn", screw));
-        }
-      });
+      [&] { player.useOnEach("ItemScrewdriver1", 1, "btn", 6); });
   player.step(
       "go through the door", [] { return Player::room().won(); },
       [&] {

@@ -61,13 +61,7 @@ void intoTheCab(Player& player) {
 
   player.step(
       "unscrew the window", [] { return shown(3, "inTruckBtn"); },
-      [&] {
-        player.open(3);
-        player.select("ItemScrewdriver8");
-        for (int screw = 1; screw <= 4; ++screw) {
-          if (shown(3, "screw" + std::to_string(screw))) player.tap(Player::view("screw", screw));
-        }
-      });
+      [&] { player.useOnEach("ItemScrewdriver8", 3, "screw", 4); });
   player.tapIn(
       "take the pane out", [] { return shown(3, "openWindow"); }, 3, "inTruckBtn");
 

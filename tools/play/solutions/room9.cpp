@@ -69,13 +69,7 @@ void powerLift(Player& player) {
           if (shown(5, "bolt" + std::to_string(bolt))) return false;
         return true;
       },
-      [&] {
-        player.open(5);
-        player.select("ItemScrewdriver9");
-        for (int bolt = 1; bolt <= 4; ++bolt) {
-          if (shown(5, "bolt" + std::to_string(bolt))) player.tap(Player::view("bolt", bolt));
-        }
-      });
+      [&] { player.useOnEach("ItemScrewdriver9", 5, "bolt", 4); });
   player.tapIn(
       "lift the cover", [] { return !shown(5, "cover"); }, 5, "cover");
   player.useIn(
