@@ -10,6 +10,9 @@ namespace {
 
 using nlohmann::json;
 using DriveTest = GameTest;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
 
 TEST_F(DriveTest, ABadCommandIsRefusedAndChangesNothing) {
   for (const char* command :
@@ -70,12 +73,9 @@ TEST_F(DriveTest, SolveNamesTheStepThatItCannotTake) {
   open(1);
   tap("plasticBtn");
   tolvane::Inventory::_instance->removeItemOfType("ItemPlasticine2");  // As if it were lost.
-  try {
-    session().answer("solve");
-    ADD_FAILURE() << "a room without its plasticine was won";
-  } catch (const std::runtime_error& error) {
-    EXPECT_THAT(error.what(), testing::StartsWith("mould the key in the lock: ItemPlasticine2"));
-  }
+  EXPECT_THAT(
+      [this] { session().answer("solve"); },
+      ThrowsMessage<std::runtime_error>(StartsWith("mould the key in the lock: ItemPlasticine2")));
 }
 
 TEST_F(DriveTest, SolveFromTheMenusGoesBackToTheRoomPlayedLastThroughTheChapterStrip) {
@@ -90,20 +90,14 @@ TEST_F(DriveTest, SolveFromTheMenusGoesBackToTheRoomPlayedLastThroughTheChapterS
 }
 
 TEST_F(DriveTest, SolveFromTheMenusSaysWhyItCannotGoBack) {
-  const auto expectRefusal = [this](const std::string& why) {
-    try {
-      session().answer("solve");
-      ADD_FAILURE() << "solved: " << why;
-    } catch (const std::runtime_error& error) {
-      EXPECT_THAT(error.what(), testing::HasSubstr(why));
-    }
-  };
+  const auto solve = [this] { session().answer("solve"); };
   wait(5s);
-  expectRefusal("no room has been played");
+  EXPECT_THAT(solve, ThrowsMessage<std::runtime_error>(HasSubstr("no room has been played")));
   start({.room = 2});  // Its chapter is not open on a new save.
   dismissNarrator();
   leaveForMenu();
-  expectRefusal("go back to room 2: chapter 2 is locked");
+  EXPECT_THAT(solve, ThrowsMessage<std::runtime_error>(
+                         HasSubstr("go back to room 2: chapter 2 is locked")));
 }
 
 }  // namespace

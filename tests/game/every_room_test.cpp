@@ -179,9 +179,9 @@ class RandomPlay : public EveryRoom {
     }
   }
 
-  std::string script(std::size_t commands) const {
+  std::string script() const {
     std::string lines;
-    for (std::size_t i = 0; i < commands; ++i) lines += running->commands()[i] + '\n';
+    for (const std::string& command : running->commands()) lines += command + '\n';
     return lines;
   }
 
@@ -218,8 +218,7 @@ TEST_P(RandomPlay, LeavesTheRoomWinnable) {
       checkInvariants();
     }
     if (!HasFailure()) session().run("release");  // A press that the play has left held.
-    const std::size_t played = session().commands().size();
-    const std::string commands = script(played);
+    const std::string commands = script();
     if (!HasFailure()) finish();
     ASSERT_FALSE(HasFailure()) << "seed " << seed << ", run " << run
                                << "; replay with drive --seed " << boardSeed() << " --room "

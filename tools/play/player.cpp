@@ -149,9 +149,14 @@ void Player::waitFor(std::string_view path) try {
   throw std::runtime_error(std::string(path) + ": " + error.what());
 }
 
-void Player::dismissNarrator() {
+void Player::waitForNarrator() {
   const View& narrator = Game::_instance->intro();
   waitUntil([&] { return narrator.visible() && narrator.frame() == narrator.frameCount(); });
+}
+
+void Player::dismissNarrator() {
+  const View& narrator = Game::_instance->intro();
+  waitForNarrator();
   tap(narrator);
   if (narrator.child("closeBtn").visible()) tap(narrator.child("closeBtn"));
   waitUntil([&] { return !narrator.visible(); });
@@ -242,6 +247,14 @@ void Player::combine(const std::string& first, const std::string& second) {
   tap(landed(second));
 }
 
+void Player::useOnEach(const std::string& type, int closeup, std::string_view prefix, int count) {
+  open(closeup);
+  select(type);
+  for (int number = 1; number <= count; ++number) {
+    if (shown(closeup, std::string(prefix) + std::to_string(number))) tap(view(prefix, number));
+  }
+}
+
 void Player::dial(std::string_view prefix, int first, std::string_view code,
                   std::string_view alphabet) {
   for (int i = 0; i < static_cast<int>(code.size()); ++i) {
@@ -277,6 +290,22 @@ void Player::take(const std::string& type, int closeup, std::string_view path) {
         waitFor(path);
         tap(path);
       });
+}
+
+void Player::tapIn(std::string_view name, const std::function<bool()>& done, int closeup,
+                   std::string_view path) {
+  step(name, done, [&] {
+    open(closeup);
+    tap(path);
+  });
+}
+
+void Player::useIn(std::string_view name, const std::function<bool()>& done, int closeup,
+                   const std::string& type, std::string_view path) {
+  step(name, done, [&] {
+    open(closeup);
+    use(type, path);
+  });
 }
 
 void Player::combineInto(const std::string& result, const std::string& first,

@@ -65,6 +65,8 @@ class Player {
 
   // --- Getting about
 
+  /// Waits until the narrator shows and has finished speaking.
+  void waitForNarrator();
   /// Waits for the room's premise and taps it away.
   void dismissNarrator();
   /// Goes back until the hotspot of that close-up is in reach, and taps it.
@@ -84,6 +86,9 @@ class Player {
   void deselect();
   void use(const std::string& type, std::string_view path);
   void combine(const std::string& first, const std::string& second);
+  /// Opens close-up `closeup`, selects `type` and taps each of `prefix`1 to `prefix``count` that
+  /// still shows there, as a screwdriver takes out the screws that are left.
+  void useOnEach(const std::string& type, int closeup, std::string_view prefix, int count);
   /// Turns the wheels `prefix` + `first` and so on until they show `code`.
   void dial(std::string_view prefix, int first, std::string_view code,
             std::string_view alphabet = tolvane::DIGITS);
@@ -96,6 +101,12 @@ class Player {
             const std::function<void()>& take);
   /// Takes the thing at `path` in close-up `closeup` (0: the scene), unless the item has been got.
   void take(const std::string& type, int closeup, std::string_view path);
+  /// Opens close-up `closeup` and taps `path` there, unless `done` holds.
+  void tapIn(std::string_view name, const std::function<bool()>& done, int closeup,
+             std::string_view path);
+  /// Opens close-up `closeup` and uses the item `type` on `path` there, unless `done` holds.
+  void useIn(std::string_view name, const std::function<bool()>& done, int closeup,
+             const std::string& type, std::string_view path);
   /// Makes `result` of two held items, unless it has been got.
   void combineInto(const std::string& result, const std::string& first, const std::string& second);
   /// Goes back to the scene and taps the exit hotspot, once it shows.

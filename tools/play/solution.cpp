@@ -37,10 +37,6 @@ void solveRoom(Player& player) {
   player.waitUntil([room] { return Session::room() != room; });
 }
 
-}  // namespace play
-
-namespace play {
-
 int finishRoom(Player& player, int left) {
   // The last room has been won already, and the end follows.
   if (Session::room() == LAST_ROOM + 1) return LAST_ROOM;

@@ -17,11 +17,6 @@ void openHere(Player& player, int closeup) {
   if (Player::closeup() != closeup) player.open(closeup);
 }
 
-void waitToSpeak(Player& player) {
-  player.waitUntil(
-      [] { return narrator().visible() && narrator().frame() == narrator().frameCount(); });
-}
-
 void collect(Player& player) {
   player.step(
       "hear the welcome",
@@ -30,7 +25,7 @@ void collect(Player& player) {
                narrator().tutorialStage() != Stage::Welcome;
       },
       [&] {
-        waitToSpeak(player);
+        player.waitForNarrator();
         player.tap(narrator());
       });
   player.step(
@@ -91,13 +86,7 @@ void solve(Player& player) {
 
   player.step(
       "unscrew the planks", [] { return shown(1, "doorOpen"); },
-      [&] {
-        player.open(1);
-        player.select("ItemScrewdriver1");
-        for (int screw = 1; screw <= 6; ++screw) {
-          if (shown(1, "btn" + std::to_string(screw))) player.tap(Player::view("btn", screw));
-        }
-      });
+      [&] { player.useOnEach("ItemScrewdriver1", 1, "btn", 6); });
   player.step(
       "go through the door", [] { return Player::room().won(); },
       [&] {

@@ -3,6 +3,7 @@
 
 #include "play/search.h"
 #include "play/solution.h"
+#include "tolvane/rooms/room10/clock_hands.h"
 #include "tolvane/rooms/room10/jigsaw.h"
 #include "tolvane/rooms/room10/stick_lock.h"
 #include "tolvane/utils.h"
@@ -11,10 +12,11 @@ namespace play::room10 {
 namespace {
 
 using Jigsaw = tolvane::room10::CloseupRoom10_1;
+using tolvane::room10::ClockHands;
 using tolvane::room10::StickLock;
 
-constexpr double MINUTES = 330;
-constexpr double HOURS = 155;
+constexpr double MINUTES = ClockHands::MINUTES_TARGET;
+constexpr double HOURS = ClockHands::HOURS_TARGET;
 constexpr double CLOSE_ENOUGH = 10;
 constexpr int MOST_TURNS = 8;
 
@@ -62,13 +64,9 @@ void solve(Player& player) {
       });
   for (const auto& missing : Jigsaw::MISSING) {
     const std::string piece = "puzzle/s" + std::to_string(missing.number);
-    player.step(
+    player.useIn(
         std::string("lay in ") + missing.item,
-        [piece] { return shown(1, piece) || shown(1, "back"); },
-        [&] {
-          player.open(1);
-          player.use(missing.item, "btn");
-        });
+        [piece] { return shown(1, piece) || shown(1, "back"); }, 1, missing.item, "btn");
   }
   player.step(
       "turn the jigsaw over", [] { return shown(1, "back"); }, [] {});
@@ -76,19 +74,11 @@ void solve(Player& player) {
   openChest(player);
   setClock(player);
 
-  player.step(
-      "lay the rings in their box", [] { return !shown(4, "btn"); },
-      [&] {
-        player.open(4);
-        player.use("ItemRings10", "btn");
-      });
+  player.useIn(
+      "lay the rings in their box", [] { return !shown(4, "btn"); }, 4, "ItemRings10", "btn");
   player.take("ItemKey10", 4, "key");
-  player.step(
-      "unlock the garden door", [] { return shown(2, "key"); },
-      [&] {
-        player.open(2);
-        player.use("ItemKey10", "btn");
-      });
+  player.useIn(
+      "unlock the garden door", [] { return shown(2, "key"); }, 2, "ItemKey10", "btn");
   player.leave();
 }
 
@@ -154,12 +144,8 @@ void openChest(Player& player) {
 }
 
 void setClock(Player& player) {
-  player.step(
-      "unlock the clock", [] { return shown(7, "openDoor"); },
-      [&] {
-        player.open(7);
-        player.use("ItemKey210", "btn");
-      });
+  player.useIn(
+      "unlock the clock", [] { return shown(7, "openDoor"); }, 7, "ItemKey210", "btn");
   player.step(
       "set the clock to ten past eight",
       [&] { return shown(7, "rings") || player.gotten("ItemRings10"); },

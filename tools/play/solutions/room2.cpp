@@ -17,18 +17,12 @@ void mouldKey(Player& player) {
 }
 
 void craft(Player& player) {
-  const auto onTable = [&](const char* name, const std::function<bool()>& done, const char* item) {
-    player.step(name, done, [&] {
-      player.open(1);
-      player.use(item, "btn");
-    });
-  };
-  onTable(
-      "lay the key on the table", [] { return shown(1, "greenKey"); }, "ItemKeyGreen2");
-  onTable(
-      "trace it on the cardboard", [] { return !shown(1, "shape"); }, "ItemCardboard2");
-  onTable(
-      "cut the copy out", [] { return shown(1, "empty"); }, "ItemScissors2");
+  player.useIn(
+      "lay the key on the table", [] { return shown(1, "greenKey"); }, 1, "ItemKeyGreen2", "btn");
+  player.useIn(
+      "trace it on the cardboard", [] { return !shown(1, "shape"); }, 1, "ItemCardboard2", "btn");
+  player.useIn(
+      "cut the copy out", [] { return shown(1, "empty"); }, 1, "ItemScissors2", "btn");
   player.take("ItemKeyBrown2", 1, "btn");
 }
 
@@ -45,12 +39,8 @@ void solve(Player& player) {
       });
   craft(player);
 
-  player.step(
-      "unlock the door", [] { return shown(3, "keyBrown"); },
-      [&] {
-        player.open(3);
-        player.use("ItemKeyBrown2", "btn");
-      });
+  player.useIn(
+      "unlock the door", [] { return shown(3, "keyBrown"); }, 3, "ItemKeyBrown2", "btn");
   player.leave();
 }
 

@@ -41,48 +41,31 @@ void solve(Player& player) {
   player.take("ItemChalkPink3", 4, "btn1");
   player.take("ItemChalkGreen3", 6, "btn2");
   player.take("ItemChalkBlue3", 5, "btn2");
-  player.step(
-      "slide the painting", [] { return Player::in(5, "sheet").x() <= -480; },
-      [&] {
-        player.open(5);
-        player.tap("btn");
-      });
+  player.tapIn(
+      "slide the painting", [] { return Player::in(5, "sheet").x() <= -480; }, 5, "btn");
   for (const auto& drawing : {std::pair{"ItemChalkGreen3", "green/front"},
                               {"ItemChalkBlue3", "blue/front"},
                               {"ItemChalkPink3", "pink/front"}}) {
     const char* chalk = drawing.first;
     const char* part = drawing.second;
-    player.step(
-        std::string("draw with ") + chalk, [part] { return Player::in(5, part).visible(); },
-        [&] {
-          player.open(5);
-          player.use(chalk, "btn");
-        });
+    player.useIn(
+        std::string("draw with ") + chalk, [part] { return shown(5, part); }, 5, chalk, "btn");
   }
 
   player.step(
-      "open the cabinet",
-      [&] { return Player::in(1, "cabinetOpen").visible() || player.gotten("ItemToy3"); },
+      "open the cabinet", [&] { return shown(1, "cabinetOpen") || player.gotten("ItemToy3"); },
       [&] {
         player.open(1);
         player.dial("nums/num", 0, "3524");
       });
   player.take("ItemToy3", 1, "toy");
 
+  player.useIn(
+      "unlatch the dolls' house", [] { return shown(4, "roofFull"); }, 4, "ItemToy3", "btn2");
+  player.tapIn(
+      "open the house's front", [] { return shown(4, "openHouse"); }, 4, "btn2");
   player.step(
-      "unlatch the dolls' house", [] { return Player::in(4, "roofFull").visible(); },
-      [&] {
-        player.open(4);
-        player.use("ItemToy3", "btn2");
-      });
-  player.step(
-      "open the house's front", [] { return Player::in(4, "openHouse").visible(); },
-      [&] {
-        player.open(4);
-        player.tap("btn2");
-      });
-  player.step(
-      "free the key", [&] { return Player::in(4, "blast").visible() || player.gotten("ItemKey3"); },
+      "free the key", [&] { return shown(4, "blast") || player.gotten("ItemKey3"); },
       [&] {
         player.open(4);
         if (Player::find("board") == nullptr) player.tap("btn2");
@@ -90,12 +73,8 @@ void solve(Player& player) {
       });
   player.take("ItemKey3", 4, "key");
 
-  player.step(
-      "unlock the garden door", [] { return Player::in(6, "key").visible(); },
-      [&] {
-        player.open(6);
-        player.use("ItemKey3", "btn");
-      });
+  player.useIn(
+      "unlock the garden door", [] { return shown(6, "key"); }, 6, "ItemKey3", "btn");
   player.leave();
 }
 

@@ -46,13 +46,10 @@ void solve(Player& player) {
       });
   player.take("ItemRuler4", 4, "ruler");
 
-  player.step(
+  player.useIn(
       "lay the ruler in the book",
-      [&] { return shown(5, "ruler") || player.gotten("ItemBrokenRuler4"); },
-      [&] {
-        player.open(5);
-        player.use("ItemRuler4", "book");
-      });
+      [&] { return shown(5, "ruler") || player.gotten("ItemBrokenRuler4"); }, 5, "ItemRuler4",
+      "book");
   player.take("ItemBrokenRuler4", 5, "ruler");
 
   player.step(
@@ -64,12 +61,8 @@ void solve(Player& player) {
       });
   player.take("ItemKey4", 2, "btn");
 
-  player.step(
-      "unlock the door", [] { return shown(7, "key"); },
-      [&] {
-        player.open(7);
-        player.use("ItemKey4", "btn");
-      });
+  player.useIn(
+      "unlock the door", [] { return shown(7, "key"); }, 7, "ItemKey4", "btn");
   player.leave();
 }
 

@@ -1,4 +1,6 @@
 // Room 5: the hammer's three parts, and two blows on the door's handle.
+#include <algorithm>
+
 #include "engine/text_field.h"
 #include "play/solution.h"
 #include "tolvane/closeup.h"
@@ -9,8 +11,13 @@ namespace {
 
 using tolvane::room5::Darts;
 
-constexpr int TWENTY = 7;
-constexpr int NINETEEN = 13;
+/// The sector that scores `number`.
+constexpr int sectorOf(int number) {
+  return static_cast<int>(std::ranges::find(Darts::sectorNums, number) - Darts::sectorNums.begin());
+}
+
+constexpr int TWENTY = sectorOf(20);
+constexpr int NINETEEN = sectorOf(19);
 constexpr int MOST_THROWS = 40;
 
 /// Throws 20 and 19; a series begun otherwise is first played out and begun again.
@@ -30,26 +37,19 @@ void playDarts(Player& player) {
     int sector = next++ % Darts::numSectors;
     if (thrown() == 0) sector = TWENTY;
     if (thrown() == 1 && score() == 20) sector = NINETEEN;
-    player.tapAt(board.localToStage(Point{440, 270} + Darts::middleOf(sector, 170)));
+    player.tapAt(board.localToStage(Darts::CENTER + Darts::middleOf(sector, Darts::DART_RADIUS)));
   }
 }
 
 void solve(Player& player) {
   player.take("ItemAxe5", 3, "axe");
-  player.step(
-      "chop the mop's handle off", [&] { return player.gotten("ItemHandle5"); },
-      [&] {
-        player.open(5);
-        player.use("ItemAxe5", "handle");
-      });
+  player.useIn(
+      "chop the mop's handle off", [&] { return player.gotten("ItemHandle5"); }, 5, "ItemAxe5",
+      "handle");
 
   player.take("ItemSickle5", 6, "sickle");
-  player.step(
-      "pry the brick out", [&] { return !shown(2, "brickIn"); },
-      [&] {
-        player.open(2);
-        player.use("ItemSickle5", "brickIn");
-      });
+  player.useIn(
+      "pry the brick out", [&] { return !shown(2, "brickIn"); }, 2, "ItemSickle5", "brickIn");
   player.take("ItemBrick5", 2, "brick");
 
   player.step(

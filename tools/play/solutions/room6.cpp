@@ -13,39 +13,23 @@ void build(Player& player) {
   for (const auto& part : parts) {
     const char* item = part.first;
     const char* picture = part.second;
-    player.step(
+    player.useIn(
         std::string("build with ") + item,
-        [picture] { return shown(4, picture) || shown(4, "bandBig"); },
-        [&] {
-          player.open(4);
-          player.use(item, "bigBtn");
-        });
+        [picture] { return shown(4, picture) || shown(4, "bandBig"); }, 4, item, "bigBtn");
   }
-  player.step(
-      "let the ball fly", [] { return !shown(0, "closeup_btn_4"); },
-      [&] {
-        player.open(4);
-        player.tap("bigBtn");
-      });
+  player.tapIn(
+      "let the ball fly", [] { return !shown(0, "closeup_btn_4"); }, 4, "bigBtn");
 }
 
 void solve(Player& player) {
-  player.step(
-      "lift the hat", [] { return !shown(1, "hat"); },
-      [&] {
-        player.open(1);
-        player.tap("btn");
-      });
+  player.tapIn(
+      "lift the hat", [] { return !shown(1, "hat"); }, 1, "btn");
   player.take("ItemKey6", 1, "btn");
   player.take("ItemPens6", 1, "btn2");
   player.take("ItemBand6", 1, "btnBand");
 
-  player.step(
-      "unlock the drawer", [] { return shown(2, "openDrawer"); },
-      [&] {
-        player.open(2);
-        player.use("ItemKey6", "btn");
-      });
+  player.useIn(
+      "unlock the drawer", [] { return shown(2, "openDrawer"); }, 2, "ItemKey6", "btn");
   player.take("ItemKnife6", 2, "btn");
   player.combineInto("ItemBandCut6", "ItemBand6", "ItemKnife6");
 

@@ -88,12 +88,9 @@ void cookSauce(Player& player) {
                                  {"ItemOnionsCut7", "onions"}}) {
     const char* item = ingredient.first;
     const char* picture = ingredient.second;
-    player.step(
-        std::string("put ") + item + " in the pot", [picture] { return shown(3, picture); },
-        [&] {
-          player.open(3);
-          player.use(item, "btn");
-        });
+    player.useIn(
+        std::string("put ") + item + " in the pot", [picture] { return shown(3, picture); }, 3,
+        item, "btn");
   }
 }
 
@@ -101,22 +98,15 @@ void solve(Player& player) {
   player.take("ItemOnions7", 5, "btn");
   player.take("ItemEnvelope7", 6, "btn");
   cookSauce(player);
-  player.step(
-      "steam the envelope open", [&] { return player.gotten("ItemEnvelopeOpen7"); },
-      [&] {
-        player.open(3);
-        player.use("ItemEnvelope7", "btn");
-      });
+  player.useIn(
+      "steam the envelope open", [&] { return player.gotten("ItemEnvelopeOpen7"); }, 3,
+      "ItemEnvelope7", "btn");
   player.step(
       "take the card out", [&] { return player.gotten("ItemCard7"); },
       [&] { player.select("ItemEnvelopeOpen7"); });
 
-  player.step(
-      "slot the card", [] { return shown(4, "card"); },
-      [&] {
-        player.open(4);
-        player.use("ItemCard7", "btn");
-      });
+  player.useIn(
+      "slot the card", [] { return shown(4, "card"); }, 4, "ItemCard7", "btn");
   player.step(
       "turn the knobs", [] { return shown(4, "unlocked"); },
       [&] {

@@ -61,19 +61,9 @@ void intoTheCab(Player& player) {
 
   player.step(
       "unscrew the window", [] { return shown(3, "inTruckBtn"); },
-      [&] {
-        player.open(3);
-        player.select("ItemScrewdriver8");
-        for (int screw = 1; screw <= 4; ++screw) {
-          if (shown(3, "screw" + std::to_string(screw))) player.tap(Player::view("screw", screw));
-        }
-      });
-  player.step(
-      "take the pane out", [] { return shown(3, "openWindow"); },
-      [&] {
-        player.open(3);
-        player.tap("inTruckBtn");
-      });
+      [&] { player.useOnEach("ItemScrewdriver8", 3, "screw", 4); });
+  player.tapIn(
+      "take the pane out", [] { return shown(3, "openWindow"); }, 3, "inTruckBtn");
 
   player.step(
       "agree the rings", [] { return shown(4, "greenLight"); },
@@ -82,12 +72,8 @@ void intoTheCab(Player& player) {
         player.tap("puzzleBtn");
         agreeRings(player);
       });
-  player.step(
-      "open the box", [] { return shown(4, "boxOpen"); },
-      [&] {
-        player.open(4);
-        player.tap("boxBtn");
-      });
+  player.tapIn(
+      "open the box", [] { return shown(4, "boxOpen"); }, 4, "boxBtn");
   player.take("ItemKey8", 4, "key");
   player.take("ItemGrenade8", 4, "grenade");
 }
@@ -96,12 +82,8 @@ void solve(Player& player) {
   intoTheCab(player);
 
   player.take("ItemTape8", 2, "tape");
-  player.step(
-      "unlock the locker", [] { return shown(2, "boxOpen"); },
-      [&] {
-        player.open(2);
-        player.use("ItemKey8", "openBtn");
-      });
+  player.useIn(
+      "unlock the locker", [] { return shown(2, "boxOpen"); }, 2, "ItemKey8", "openBtn");
   player.take("ItemCrowbar8", 2, "crowbar");
   player.take("ItemRope8", 2, "rope");
 
@@ -111,12 +93,9 @@ void solve(Player& player) {
                             {"ItemRope8", "ropePlaced"}}) {
     const char* item = layer.first;
     const char* picture = layer.second;
-    player.step(
-        std::string("lay ") + item + " on the roof", [picture] { return shown(5, picture); },
-        [&] {
-          player.open(5);
-          player.use(item, "plankBtn");
-        });
+    player.useIn(
+        std::string("lay ") + item + " on the roof", [picture] { return shown(5, picture); }, 5,
+        item, "plankBtn");
   }
   player.step(
       "light the fuse", [] { return shown(0, "finalStage"); },

@@ -69,31 +69,13 @@ void powerLift(Player& player) {
           if (shown(5, "bolt" + std::to_string(bolt))) return false;
         return true;
       },
-      [&] {
-        player.open(5);
-        player.select("ItemScrewdriver9");
-        for (int bolt = 1; bolt <= 4; ++bolt) {
-          if (shown(5, "bolt" + std::to_string(bolt))) player.tap(Player::view("bolt", bolt));
-        }
-      });
-  player.step(
-      "lift the cover", [] { return !shown(5, "cover"); },
-      [&] {
-        player.open(5);
-        player.tap("cover");
-      });
-  player.step(
-      "mend the wiring", [] { return shown(5, "wire"); },
-      [&] {
-        player.open(5);
-        player.use("ItemWire9", "wireBtn");
-      });
-  player.step(
-      "tape the wire", [] { return shown(5, "tape1"); },
-      [&] {
-        player.open(5);
-        player.use("ItemTape9", "wireBtn");
-      });
+      [&] { player.useOnEach("ItemScrewdriver9", 5, "bolt", 4); });
+  player.tapIn(
+      "lift the cover", [] { return !shown(5, "cover"); }, 5, "cover");
+  player.useIn(
+      "mend the wiring", [] { return shown(5, "wire"); }, 5, "ItemWire9", "wireBtn");
+  player.useIn(
+      "tape the wire", [] { return shown(5, "tape1"); }, 5, "ItemTape9", "wireBtn");
   player.step(
       "set the lamps", [] { return shown(0, "power"); },
       [&] {
@@ -110,18 +92,10 @@ void solve(Player& player) {
   player.combineInto("ItemScrewdriver9", "ItemTipGlue9", "ItemHandle9");
   powerLift(player);
 
-  player.step(
-      "unlock the ticket machine", [] { return shown(6, "open"); },
-      [&] {
-        player.open(6);
-        player.use("ItemKey9", "lock");
-      });
-  player.step(
-      "feed it the ticket", [] { return shown(6, "ticket"); },
-      [&] {
-        player.open(6);
-        player.use("ItemTicket9", "btn");
-      });
+  player.useIn(
+      "unlock the ticket machine", [] { return shown(6, "open"); }, 6, "ItemKey9", "lock");
+  player.useIn(
+      "feed it the ticket", [] { return shown(6, "ticket"); }, 6, "ItemTicket9", "btn");
   player.leave();
 }
 

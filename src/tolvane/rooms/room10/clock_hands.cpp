@@ -8,9 +8,6 @@
 namespace tolvane::room10 {
 namespace {
 
-/// 8:10, when both trains leave by the tickets in the chest's lid.
-constexpr double MINUTES_TARGET = 330;
-constexpr double HOURS_TARGET = 155;
 constexpr double TOLERANCE = 15;
 
 constexpr double GEARING = 0.25;

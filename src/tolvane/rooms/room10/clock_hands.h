@@ -9,6 +9,10 @@ namespace tolvane::room10 {
 struct ClockHands {
   enum class Hand { Minutes, Hours };
 
+  /// 8:10, when both trains leave by the tickets in the chest's lid.
+  static constexpr double MINUTES_TARGET = 330;
+  static constexpr double HOURS_TARGET = 155;
+
   double minutes = 0;
   double hours = 0;
 

@@ -6,9 +6,6 @@
 namespace tolvane::room5 {
 namespace {
 
-constexpr Point CENTER{440, 270};
-constexpr double DART_RADIUS = 170;
-
 constexpr Color PLAYING = Color::rgb(0xFFFFFF);
 constexpr Color LOST = Color::rgb(0xFF0000);
 constexpr Color WON = Color::rgb(0x00FF00);
@@ -20,7 +17,7 @@ class CloseupRoom5_7 : public CloseupOf<5, 7> {
       if (darts_.lost())
         darts_ = {};
       else
-        throwAt(Darts::sectorAt(stageToLocal(tap.position) - CENTER));
+        throwAt(Darts::sectorAt(stageToLocal(tap.position) - Darts::CENTER));
       showSeries();
     });
     pickUp("screw", "ItemScrew5", {.hotspot = "screwBtn", .mirror = "screwU"});
@@ -35,14 +32,14 @@ class CloseupRoom5_7 : public CloseupOf<5, 7> {
   }
 
   void placeDart(int number, int sector) {
-    const Point exact = CENTER + Darts::middleOf(sector, DART_RADIUS);
+    const Point exact = Darts::CENTER + Darts::middleOf(sector, Darts::DART_RADIUS);
     const Point at{std::trunc(exact.x), std::trunc(exact.y)};
     View& dart = child("arrow", number);
     dart.moveTo(at);
-    dart.setScale(at.x < CENTER.x ? -1 : 1, at.y > CENTER.y ? -1 : 1);
+    dart.setScale(at.x < Darts::CENTER.x ? -1 : 1, at.y > Darts::CENTER.y ? -1 : 1);
 
     View& afar = room().child("thrown").child("arrow", number);
-    afar.moveTo(at - CENTER);
+    afar.moveTo(at - Darts::CENTER);
     afar.setScale(dart.scaleX(), dart.scaleY());
   }
 

@@ -16,6 +16,10 @@ class Darts {
   static constexpr int TARGET = 39;
   static constexpr int PER_SERIES = 3;
 
+  /// Where the board's middle stands in its close-up, and how far out from it a dart lands.
+  static constexpr Point CENTER{440, 270};
+  static constexpr double DART_RADIUS = 170;
+
   static constexpr int numSectors = 16;
   static constexpr double anglePerSector = 360.0 / numSectors;
   /// Clockwise from 12 o'clock, as on the board's rim.
