@@ -279,6 +279,22 @@ void Player::take(const std::string& type, int closeup, std::string_view path) {
       });
 }
 
+void Player::tapIn(std::string_view name, const std::function<bool()>& done, int closeup,
+                   std::string_view path) {
+  step(name, done, [&] {
+    open(closeup);
+    tap(path);
+  });
+}
+
+void Player::useIn(std::string_view name, const std::function<bool()>& done, int closeup,
+                   const std::string& type, std::string_view path) {
+  step(name, done, [&] {
+    open(closeup);
+    use(type, path);
+  });
+}
+
 void Player::combineInto(const std::string& result, const std::string& first,
                          const std::string& second) {
   step(

@@ -96,6 +96,12 @@ class Player {
             const std::function<void()>& take);
   /// Takes the thing at `path` in close-up `closeup` (0: the scene), unless the item has been got.
   void take(const std::string& type, int closeup, std::string_view path);
+  /// Opens close-up `closeup` and taps `path` there, unless `done` holds.
+  void tapIn(std::string_view name, const std::function<bool()>& done, int closeup,
+             std::string_view path);
+  /// Opens close-up `closeup` and uses the item `type` on `path` there, unless `done` holds.
+  void useIn(std::string_view name, const std::function<bool()>& done, int closeup,
+             const std::string& type, std::string_view path);
   /// Makes `result` of two held items, unless it has been got.
   void combineInto(const std::string& result, const std::string& first, const std::string& second);
   /// Goes back to the scene and taps the exit hotspot, once it shows.
