@@ -96,12 +96,8 @@ void solve(Player& player) {
   openCurtains(player);
   blowFuses(player);
   player.take("ItemKey15", 7, "key");
-  player.step(
-      "unlock the door", [] { return shown(8, "key"); },
-      [&] {
-        player.open(8);
-        player.use("ItemKey15", "keyBtn");
-      });
+  player.useIn(
+      "unlock the door", [] { return shown(8, "key"); }, 8, "ItemKey15", "keyBtn");
   player.leave("door_open");
 }
 
@@ -166,12 +162,9 @@ void blowFuses(Player& player) {
         player.waitFor("phonePanel/callBtn");
         player.tap("phonePanel/callBtn");
       });
-  player.step(
-      "hold the phone to the microphone", [] { return shown(6, "blown"); },
-      [&] {
-        player.open(6);
-        player.use("ItemPhoneActive15", "micBtn");
-      });
+  player.useIn(
+      "hold the phone to the microphone", [] { return shown(6, "blown"); }, 6, "ItemPhoneActive15",
+      "micBtn");
 }
 
 void openCurtains(Player& player) {
@@ -185,18 +178,11 @@ void openCurtains(Player& player) {
         player.tap("screen/c1");
         player.tap("screen/r1");
       });
-  player.step(
-      "put the card in the reader", [] { return shown(2, "cardPlaced"); },
-      [&] {
-        player.open(2);
-        player.use("ItemCard15", "cardBtn");
-      });
-  player.step(
-      "press the reader's button", [] { return shown(2, "buttonPressed"); },
-      [&] {
-        player.open(2);
-        player.tap("cardBtn");
-      });
+  player.useIn(
+      "put the card in the reader", [] { return shown(2, "cardPlaced"); }, 2, "ItemCard15",
+      "cardBtn");
+  player.tapIn(
+      "press the reader's button", [] { return shown(2, "buttonPressed"); }, 2, "cardBtn");
 }
 
 }  // namespace play::room15

@@ -45,29 +45,17 @@ void breakGlobe(Player& player) {
           player.tap("controls/vrutka");
         }
       });
-  player.step(
-      "take the key from the globe", [&] { return player.gotten("ItemKey19"); },
-      [&] {
-        player.open(6);
-        player.tap("sphereBtn");
-      });
+  player.tapIn(
+      "take the key from the globe", [&] { return player.gotten("ItemKey19"); }, 6, "sphereBtn");
 }
 
 void solve(Player& player) {
   takeCdAndGlobe(player);
   breakGlobe(player);
-  player.step(
-      "unlock the front door", [] { return shown(9, "key"); },
-      [&] {
-        player.open(9);
-        player.use("ItemKey19", "keyBtn");
-      });
-  player.step(
-      "turn the key", [] { return shown(0, "door_open"); },
-      [&] {
-        player.open(9);
-        player.tap("key");
-      });
+  player.useIn(
+      "unlock the front door", [] { return shown(9, "key"); }, 9, "ItemKey19", "keyBtn");
+  player.tapIn(
+      "turn the key", [] { return shown(0, "door_open"); }, 9, "key");
   player.leave("door_open");
 }
 
@@ -112,18 +100,10 @@ void takeControl(Player& player) {
         }
       });
   player.take("ItemGiftKey19", 3, "key");
-  player.step(
-      "unlock the toy chest", [] { return !shown(3, "lid"); },
-      [&] {
-        player.open(3);
-        player.use("ItemGiftKey19", "toysBtn");
-      });
-  player.step(
-      "lift the chest's lid", [] { return shown(3, "toys"); },
-      [&] {
-        player.open(3);
-        player.tap("openChest");
-      });
+  player.useIn(
+      "unlock the toy chest", [] { return !shown(3, "lid"); }, 3, "ItemGiftKey19", "toysBtn");
+  player.tapIn(
+      "lift the chest's lid", [] { return shown(3, "toys"); }, 3, "openChest");
   player.take("ItemControl19", 3, "control");
 }
 
@@ -155,12 +135,8 @@ void fetchCandy(Player& player) {
   player.step(
       "drive the car home with the sweets", [] { return shown(0, "closeup_btn_4"); },
       [&] { driveUntil(player, &Car::delivered); });
-  player.step(
-      "take the sweets", [&] { return player.gotten("ItemCandy19"); },
-      [&] {
-        player.open(4);
-        player.tap("candyBtn");
-      });
+  player.tapIn(
+      "take the sweets", [&] { return player.gotten("ItemCandy19"); }, 4, "candyBtn");
   player.step(
       "take the car's battery", [&] { return player.gotten("ItemBattery19"); },
       [&] {
@@ -171,20 +147,13 @@ void fetchCandy(Player& player) {
 }
 
 void takeCd(Player& player) {
-  player.step(
-      "fit the star into the cupboard", [] { return !shown(7, "blackStar"); },
-      [&] {
-        player.open(7);
-        player.use("ItemStar19", "blackStar");
-      });
+  player.useIn(
+      "fit the star into the cupboard", [] { return !shown(7, "blackStar"); }, 7, "ItemStar19",
+      "blackStar");
   player.take("ItemRemoteOff19", 7, "openStar");
   player.combineInto("ItemRemote19", "ItemRemoteOff19", "ItemBattery19");
-  player.step(
-      "open the air conditioner's flap", [] { return !shown(8, "btn"); },
-      [&] {
-        player.open(8);
-        player.use("ItemRemote19", "btn");
-      });
+  player.useIn(
+      "open the air conditioner's flap", [] { return !shown(8, "btn"); }, 8, "ItemRemote19", "btn");
   player.take("ItemCD19", 8, "cd");
 }
 
