@@ -78,6 +78,18 @@ BagBlocks blocksShown() {
   return blocks;
 }
 
+/// The fewest taps that open the bag from `start`.
+std::vector<int> bagMovesFrom(const BagBlocks& start) {
+  const auto expand = [](const BagBlocks& blocks, const auto& visit) {
+    for (int block = 1; block <= BagBlocks::BLOCKS; ++block) {
+      BagBlocks next = blocks;
+      next.move(block);
+      visit(block, next);
+    }
+  };
+  return shortestSolution<int>(start, expand, std::mem_fn(&BagBlocks::solved));
+}
+
 /// Types on from what the display shows, or clears a wrong beginning first.
 void dial(Player& player, std::string_view prompt, std::string_view wanted) {
   const auto display = [] {
@@ -112,34 +124,14 @@ void pour(Player& player, const std::vector<std::string>& bottles) {
   }
 }
 
-std::vector<int> bagMoves() {
-  const auto expand = [](const BagBlocks& blocks, auto visit) {
-    for (int block = 1; block <= BagBlocks::BLOCKS; ++block) {
-      BagBlocks next = blocks;
-      next.move(block);
-      visit(block, next);
-    }
-  };
-  return shortestSolution<int>(BagBlocks{}, expand,
-                               [](const BagBlocks& blocks) { return blocks.solved(); });
-}
+std::vector<int> bagMoves() { return bagMovesFrom(BagBlocks{}); }
 
 void openBag(Player& player) {
   player.step(
       "open the bag", [] { return shown(9, "open"); },
       [&] {
         player.open(9);
-        const auto moves = shortestSolution<int>(
-            blocksShown(),
-            [](const BagBlocks& blocks, const auto& visit) {
-              for (int block = 1; block <= BagBlocks::BLOCKS; ++block) {
-                BagBlocks next = blocks;
-                next.move(block);
-                visit(block, next);
-              }
-            },
-            [](const BagBlocks& blocks) { return blocks.solved(); });
-        for (const int block : moves) player.tap(Player::view("b", block));
+        for (const int block : bagMovesFrom(blocksShown())) player.tap(Player::view("b", block));
       });
 }
 
