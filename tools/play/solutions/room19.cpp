@@ -9,6 +9,7 @@ namespace play::room19 {
 
 using tolvane::room19::Car;
 using tolvane::room19::CELL_PITCH;
+using tolvane::room19::Stereo;
 
 namespace {
 
@@ -18,14 +19,14 @@ std::array<int, 3> readShares(Player& player) {
   player.open(6);
   player.tap("stereoBtn");
   const View& knob = Player::view("controls/vrutka");
-  int step = static_cast<int>(std::lround((knob.rotation() + 34) / 17)) + 1;
+  Stereo stereo{.curVol = static_cast<int>(std::lround((knob.rotation() + 34) / 17)) + 1};
   std::array<int, 3> shares{};
-  for (int turn = 0; turn < tolvane::room19::Stereo::TOP_STEP; ++turn) {
+  for (int turn = 0; turn < Stereo::TOP_STEP; ++turn) {
     for (int mark = 1; mark <= 3; ++mark) {
-      if (Player::view("controls/r", mark).visible()) shares[mark - 1] = step;
+      if (Player::view("controls/r", mark).visible()) shares[mark - 1] = stereo.curVol;
     }
     player.tap(knob);
-    step = step % tolvane::room19::Stereo::TOP_STEP + 1;
+    stereo.turnKnob();
   }
   return shares;
 }
@@ -40,8 +41,7 @@ void breakGlobe(Player& player) {
         if (shown(6, "controls/cdBtn")) player.use("ItemCD19", "controls/cdBtn");
         if (shown(6, "controls/playGreen")) player.tap("controls/playGreen");
         // Loud enough, the song shatters the glass.
-        for (int turn = 0; turn < tolvane::room19::Stereo::TOP_STEP && !shown(6, "globeKey");
-             ++turn) {
+        for (int turn = 0; turn < Stereo::TOP_STEP && !shown(6, "globeKey"); ++turn) {
           player.tap("controls/vrutka");
         }
       });
