@@ -149,9 +149,14 @@ void Player::waitFor(std::string_view path) try {
   throw std::runtime_error(std::string(path) + ": " + error.what());
 }
 
-void Player::dismissNarrator() {
+void Player::waitForNarrator() {
   const View& narrator = Game::_instance->intro();
   waitUntil([&] { return narrator.visible() && narrator.frame() == narrator.frameCount(); });
+}
+
+void Player::dismissNarrator() {
+  const View& narrator = Game::_instance->intro();
+  waitForNarrator();
   tap(narrator);
   if (narrator.child("closeBtn").visible()) tap(narrator.child("closeBtn"));
   waitUntil([&] { return !narrator.visible(); });

@@ -65,6 +65,8 @@ class Player {
 
   // --- Getting about
 
+  /// Waits until the narrator shows and has finished speaking.
+  void waitForNarrator();
   /// Waits for the room's premise and taps it away.
   void dismissNarrator();
   /// Goes back until the hotspot of that close-up is in reach, and taps it.

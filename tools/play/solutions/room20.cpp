@@ -174,8 +174,7 @@ void solve(Player& player) {
   player.step(
       "answer the last question", [] { return Player::room().won(); },
       [&] {
-        player.waitUntil(
-            [&] { return narrator.visible() && narrator.frame() == narrator.frameCount(); });
+        player.waitForNarrator();
         player.tap(narrator.child("yesBtn"));
       });
 }
