@@ -5,12 +5,14 @@
 #include "play/search.h"
 #include "play/solution.h"
 #include "tolvane/rooms/room15/bag_lock.h"
+#include "tolvane/rooms/room15/bar.h"
 #include "tolvane/rooms/room15/keypad.h"
 
 namespace play::room15 {
 
 using tolvane::room15::BagBlocks;
 using tolvane::room15::Dialling;
+using tolvane::room15::Glass;
 
 namespace {
 
@@ -24,13 +26,17 @@ std::string drink() {
   return "";
 }
 
-/// What is still to be poured, after what the glass holds.
-std::vector<std::string> stillToPour() {
-  const std::string now = drink();
-  if (now == "red") return {"blue", "white"};
-  if (now == "blue") return {"red", "white"};
-  if (now == "purple") return {"white"};
-  return {"red", "blue", "white"};
+/// The fewest bottles that make the cocktail of `drink`, by the bar's rules; throws when none do.
+std::vector<std::string> stillToPour(const std::string& drink) {
+  const auto expand = [](const std::string& now, const auto& visit) {
+    for (const std::string bottle : {"red", "blue", "white"}) {
+      Glass glass{now};
+      glass.pour(bottle);
+      visit(bottle, glass.drink);
+    }
+  };
+  return shortestSolution<std::string>(
+      drink, expand, [](const std::string& now) { return Glass{now}.finished(); });
 }
 
 void mixCocktail(Player& player) {
@@ -46,13 +52,17 @@ void mixCocktail(Player& player) {
           player.wait(1s);
         };
         const std::string now = drink();
-        if (!now.empty() && now != "red" && now != "blue" && now != "purple") {
+        std::vector<std::string> bottles;
+        try {
+          bottles = stillToPour(now);
+        } catch (const std::runtime_error&) {
           // Off the recipe: spoilt by one more bottle if need be, and tipped away.
-          if (now != "fail") pourOne("green");
+          if (!Glass{now}.spoilt()) pourOne("green");
           player.tap("glassBtn");
           player.wait(1s);
+          bottles = stillToPour("");
         }
-        for (const std::string& bottle : stillToPour()) pourOne(bottle);
+        for (const std::string& bottle : bottles) pourOne(bottle);
       });
   player.step(
       "read the napkin", [] { return shown(4, "nomer"); },
