@@ -4,15 +4,6 @@
 namespace play {
 namespace {
 
-/// In close-up `closeup`, `item` used on `target` brings `done` about.
-void useIn(Player& player, const char* name, int closeup, const char* item, const char* target,
-           const std::function<bool()>& done) {
-  player.step(name, done, [&] {
-    player.open(closeup);
-    player.use(item, target);
-  });
-}
-
 void drawers(Player& player) {
   player.take("ItemPen11", 2, "pen");
   player.step(
@@ -24,11 +15,11 @@ void drawers(Player& player) {
   player.take("ItemRing11", 3, "ringBtn");
   player.take("ItemCamera11", 3, "cameraBtn");
 
-  useIn(player, "photograph the billboard", 6, "ItemCamera11", "btn",
-        [] { return !shown(6, "btn"); });
+  player.useIn(
+      "photograph the billboard", [] { return !shown(6, "btn"); }, 6, "ItemCamera11", "btn");
   player.take("ItemTape11", 7, "tixo");
-  useIn(player, "dock the camera", 7, "ItemCamera11", "cameraBtn",
-        [] { return shown(7, "cameraPlaced"); });
+  player.useIn(
+      "dock the camera", [] { return shown(7, "cameraPlaced"); }, 7, "ItemCamera11", "cameraBtn");
   player.step(
       "look closer at the photo", [] { return shown(7, "screen/zoomIn"); },
       [&] {
@@ -67,19 +58,18 @@ void drawers(Player& player) {
 
 void solve(Player& player) {
   drawers(player);
-  useIn(player, "cut the chair's padding", 4, "ItemKnife11", "cutBtn",
-        [&] { return player.gotten("ItemCutOut11"); });
-  useIn(player, "tie the cable to the anchor", 9, "ItemCable11", "cableBtn",
-        [] { return !shown(9, "cableBtn"); });
-  useIn(player, "cut the window", 1, "ItemToolReady11", "btn",
-        [] { return shown(1, "cutWindow"); });
-  useIn(player, "pad the edge", 1, "ItemCutOut11", "btn", [] { return shown(1, "fabric"); });
-  player.step(
-      "climb out", [] { return Player::room().won(); },
-      [&] {
-        player.open(1);
-        player.tap("btn");
-      });
+  player.useIn(
+      "cut the chair's padding", [&] { return player.gotten("ItemCutOut11"); }, 4, "ItemKnife11",
+      "cutBtn");
+  player.useIn(
+      "tie the cable to the anchor", [] { return !shown(9, "cableBtn"); }, 9, "ItemCable11",
+      "cableBtn");
+  player.useIn(
+      "cut the window", [] { return shown(1, "cutWindow"); }, 1, "ItemToolReady11", "btn");
+  player.useIn(
+      "pad the edge", [] { return shown(1, "fabric"); }, 1, "ItemCutOut11", "btn");
+  player.tapIn(
+      "climb out", [] { return Player::room().won(); }, 1, "btn");
 }
 
 const Solution solution(11, solve);

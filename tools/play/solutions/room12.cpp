@@ -18,12 +18,8 @@ void mendCircuit(Player& player) {
 }
 
 void openShaft(Player& player) {
-  player.step(
-      "pry the shaft open", [] { return !shown(5, "shaft"); },
-      [&] {
-        player.open(5);
-        player.use("ItemCrowbar12", "shaft");
-      });
+  player.useIn(
+      "pry the shaft open", [] { return !shown(5, "shaft"); }, 5, "ItemCrowbar12", "shaft");
   player.step(
       "mend the circuit", [] { return !shown(5, "puzzleBg"); },
       [&] {
@@ -52,12 +48,8 @@ void openCase(Player& player) {
         player.tap("caseBtn");
         player.dial("puzzle2/num", 1, "3862");
       });
-  player.step(
-      "take the gun", [&] { return player.gotten("ItemGun12"); },
-      [&] {
-        player.open(3);
-        player.tap("briefcaseOpened");
-      });
+  player.tapIn(
+      "take the gun", [&] { return player.gotten("ItemGun12"); }, 3, "briefcaseOpened");
 }
 
 void solve(Player& player) {
@@ -67,27 +59,15 @@ void solve(Player& player) {
   openCase(player);
   player.combineInto("ItemGunLoaded12", "ItemGun12", "ItemBullets12");
 
-  player.step(
-      "cut the curtain's laces", [] { return !shown(1, "btn"); },
-      [&] {
-        player.open(1);
-        player.use("ItemKnife12", "btn");
-      });
+  player.useIn(
+      "cut the curtain's laces", [] { return !shown(1, "btn"); }, 1, "ItemKnife12", "btn");
   player.take("ItemBag12", 1, "bag");
   player.combineInto("ItemBagRope12", "ItemBag12", "ItemRope12");
 
-  player.step(
-      "shoot the window open", [] { return shown(4, "broken"); },
-      [&] {
-        player.open(4);
-        player.use("ItemGunLoaded12", "btn");
-      });
-  player.step(
-      "jump with the bag", [] { return Player::room().won(); },
-      [&] {
-        player.open(4);
-        player.use("ItemBagRope12", "broken");
-      });
+  player.useIn(
+      "shoot the window open", [] { return shown(4, "broken"); }, 4, "ItemGunLoaded12", "btn");
+  player.useIn(
+      "jump with the bag", [] { return Player::room().won(); }, 4, "ItemBagRope12", "broken");
 }
 
 const Solution solution(12, solve);

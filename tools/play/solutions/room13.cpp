@@ -62,18 +62,12 @@ void solve(Player& player) {
   mendLadder(player);
   emptyLoft(player);
 
-  player.step(
-      "put the dials into the totem", [] { return shown(5, "redDial"); },
-      [&] {
-        player.open(5);
-        player.use("ItemDials13", "dialsBtn");
-      });
-  player.step(
-      "put the white dial in", [] { return shown(5, "whiteDial"); },
-      [&] {
-        player.open(5);
-        player.use("ItemWhiteDial13", "dialsBtn");
-      });
+  player.useIn(
+      "put the dials into the totem", [] { return shown(5, "redDial"); }, 5, "ItemDials13",
+      "dialsBtn");
+  player.useIn(
+      "put the white dial in", [] { return shown(5, "whiteDial"); }, 5, "ItemWhiteDial13",
+      "dialsBtn");
   player.step(
       "set the dials", [&] { return shown(0, "rope") || player.gotten("ItemRope13"); },
       [&] {
@@ -92,12 +86,8 @@ void solve(Player& player) {
           if (shown(8, "doorClosed/p" + std::to_string(plank))) player.tap("doorBtn");
         }
       });
-  player.step(
-      "go out", [] { return Player::room().won(); },
-      [&] {
-        player.open(8);
-        player.tap("doorBtn");
-      });
+  player.tapIn(
+      "go out", [] { return Player::room().won(); }, 8, "doorBtn");
 }
 
 const Solution solution(13, solve);
@@ -162,18 +152,10 @@ void mendLadder(Player& player) {
 }
 
 void emptyLoft(Player& player) {
-  player.step(
-      "set the ladder up", [] { return shown(3, "ladderPlaced"); },
-      [&] {
-        player.open(3);
-        player.use("ItemLadder13", "ladderBtn");
-      });
-  player.step(
-      "break the coconuts open", [] { return !shown(4, "cocoBtn"); },
-      [&] {
-        player.open(4);
-        player.use("ItemKnife13", "cocoBtn");
-      });
+  player.useIn(
+      "set the ladder up", [] { return shown(3, "ladderPlaced"); }, 3, "ItemLadder13", "ladderBtn");
+  player.useIn(
+      "break the coconuts open", [] { return !shown(4, "cocoBtn"); }, 4, "ItemKnife13", "cocoBtn");
   player.take("ItemBlade13", 4, "blade");
   player.take("ItemWhiteDial13", 4, "whiteDial");
 }

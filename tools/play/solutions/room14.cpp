@@ -101,18 +101,10 @@ void solve(Player& player) {
 
   powerHold(player);
   drainPipes(player);
-  player.step(
-      "put the nut on the door", [] { return shown(6, "nut"); },
-      [&] {
-        player.open(6);
-        player.use("ItemNut14", "btn");
-      });
-  player.step(
-      "turn the nut", [] { return shown(6, "openDoor"); },
-      [&] {
-        player.open(6);
-        player.use("ItemWrench14", "btn");
-      });
+  player.useIn(
+      "put the nut on the door", [] { return shown(6, "nut"); }, 6, "ItemNut14", "btn");
+  player.useIn(
+      "turn the nut", [] { return shown(6, "openDoor"); }, 6, "ItemWrench14", "btn");
   // Out through the open door, or else through the scene's exit.
   if (Player::closeup() == 6 && !Player::room().won()) player.tap("openDoor");
   player.leave();

@@ -5,12 +5,14 @@
 #include "play/search.h"
 #include "play/solution.h"
 #include "tolvane/rooms/room15/bag_lock.h"
+#include "tolvane/rooms/room15/bar.h"
 #include "tolvane/rooms/room15/keypad.h"
 
 namespace play::room15 {
 
 using tolvane::room15::BagBlocks;
 using tolvane::room15::Dialling;
+using tolvane::room15::Glass;
 
 namespace {
 
@@ -24,13 +26,17 @@ std::string drink() {
   return "";
 }
 
-/// What is still to be poured, after what the glass holds.
-std::vector<std::string> stillToPour() {
-  const std::string now = drink();
-  if (now == "red") return {"blue", "white"};
-  if (now == "blue") return {"red", "white"};
-  if (now == "purple") return {"white"};
-  return {"red", "blue", "white"};
+/// The fewest bottles that make the cocktail of `drink`, by the bar's rules; throws when none do.
+std::vector<std::string> stillToPour(const std::string& drink) {
+  const auto expand = [](const std::string& now, const auto& visit) {
+    for (const std::string bottle : {"red", "blue", "white"}) {
+      Glass glass{now};
+      glass.pour(bottle);
+      visit(bottle, glass.drink);
+    }
+  };
+  return shortestSolution<std::string>(
+      drink, expand, [](const std::string& now) { return Glass{now}.finished(); });
 }
 
 void mixCocktail(Player& player) {
@@ -46,13 +52,17 @@ void mixCocktail(Player& player) {
           player.wait(1s);
         };
         const std::string now = drink();
-        if (!now.empty() && now != "red" && now != "blue" && now != "purple") {
+        std::vector<std::string> bottles;
+        try {
+          bottles = stillToPour(now);
+        } catch (const std::runtime_error&) {
           // Off the recipe: spoilt by one more bottle if need be, and tipped away.
-          if (now != "fail") pourOne("green");
+          if (!Glass{now}.spoilt()) pourOne("green");
           player.tap("glassBtn");
           player.wait(1s);
+          bottles = stillToPour("");
         }
-        for (const std::string& bottle : stillToPour()) pourOne(bottle);
+        for (const std::string& bottle : bottles) pourOne(bottle);
       });
   player.step(
       "read the napkin", [] { return shown(4, "nomer"); },
@@ -78,6 +88,18 @@ BagBlocks blocksShown() {
   return blocks;
 }
 
+/// The fewest taps that open the bag from `start`.
+std::vector<int> bagMovesFrom(const BagBlocks& start) {
+  const auto expand = [](const BagBlocks& blocks, const auto& visit) {
+    for (int block = 1; block <= BagBlocks::BLOCKS; ++block) {
+      BagBlocks next = blocks;
+      next.move(block);
+      visit(block, next);
+    }
+  };
+  return shortestSolution<int>(start, expand, std::mem_fn(&BagBlocks::solved));
+}
+
 /// Types on from what the display shows, or clears a wrong beginning first.
 void dial(Player& player, std::string_view prompt, std::string_view wanted) {
   const auto display = [] {
@@ -96,12 +118,8 @@ void solve(Player& player) {
   openCurtains(player);
   blowFuses(player);
   player.take("ItemKey15", 7, "key");
-  player.step(
-      "unlock the door", [] { return shown(8, "key"); },
-      [&] {
-        player.open(8);
-        player.use("ItemKey15", "keyBtn");
-      });
+  player.useIn(
+      "unlock the door", [] { return shown(8, "key"); }, 8, "ItemKey15", "keyBtn");
   player.leave("door_open");
 }
 
@@ -116,34 +134,14 @@ void pour(Player& player, const std::vector<std::string>& bottles) {
   }
 }
 
-std::vector<int> bagMoves() {
-  const auto expand = [](const BagBlocks& blocks, auto visit) {
-    for (int block = 1; block <= BagBlocks::BLOCKS; ++block) {
-      BagBlocks next = blocks;
-      next.move(block);
-      visit(block, next);
-    }
-  };
-  return shortestSolution<int>(BagBlocks{}, expand,
-                               [](const BagBlocks& blocks) { return blocks.solved(); });
-}
+std::vector<int> bagMoves() { return bagMovesFrom(BagBlocks{}); }
 
 void openBag(Player& player) {
   player.step(
       "open the bag", [] { return shown(9, "open"); },
       [&] {
         player.open(9);
-        const auto moves = shortestSolution<int>(
-            blocksShown(),
-            [](const BagBlocks& blocks, const auto& visit) {
-              for (int block = 1; block <= BagBlocks::BLOCKS; ++block) {
-                BagBlocks next = blocks;
-                next.move(block);
-                visit(block, next);
-              }
-            },
-            [](const BagBlocks& blocks) { return blocks.solved(); });
-        for (const int block : moves) player.tap(Player::view("b", block));
+        for (const int block : bagMovesFrom(blocksShown())) player.tap(Player::view("b", block));
       });
 }
 
@@ -166,12 +164,9 @@ void blowFuses(Player& player) {
         player.waitFor("phonePanel/callBtn");
         player.tap("phonePanel/callBtn");
       });
-  player.step(
-      "hold the phone to the microphone", [] { return shown(6, "blown"); },
-      [&] {
-        player.open(6);
-        player.use("ItemPhoneActive15", "micBtn");
-      });
+  player.useIn(
+      "hold the phone to the microphone", [] { return shown(6, "blown"); }, 6, "ItemPhoneActive15",
+      "micBtn");
 }
 
 void openCurtains(Player& player) {
@@ -185,18 +180,11 @@ void openCurtains(Player& player) {
         player.tap("screen/c1");
         player.tap("screen/r1");
       });
-  player.step(
-      "put the card in the reader", [] { return shown(2, "cardPlaced"); },
-      [&] {
-        player.open(2);
-        player.use("ItemCard15", "cardBtn");
-      });
-  player.step(
-      "press the reader's button", [] { return shown(2, "buttonPressed"); },
-      [&] {
-        player.open(2);
-        player.tap("cardBtn");
-      });
+  player.useIn(
+      "put the card in the reader", [] { return shown(2, "cardPlaced"); }, 2, "ItemCard15",
+      "cardBtn");
+  player.tapIn(
+      "press the reader's button", [] { return shown(2, "buttonPressed"); }, 2, "cardBtn");
 }
 
 }  // namespace play::room15

@@ -74,12 +74,9 @@ void findKnife(Player& player) {
         openBranch(player, 1);
         player.tap("remote");
       });
-  player.step(
-      "switch the television on", [] { return Player::in(2, "display").alpha() > 0; },
-      [&] {
-        player.open(2);
-        player.use("ItemRemote16", "display");
-      });
+  player.useIn(
+      "switch the television on", [] { return Player::in(2, "display").alpha() > 0; }, 2,
+      "ItemRemote16", "display");
   player.step(
       "open the vacuum cabinet", [] { return shown(3, "openCover"); },
       [&] {
@@ -125,29 +122,18 @@ void fillMug(Player& player) {
 
 void solve(Player& player) {
   findKnife(player);
-  player.step(
-      "cut the lenses out of the picture", [&] { return player.gotten("ItemCuts16"); },
-      [&] {
-        player.open(2);
-        player.use("ItemKnife16", "display");
-      });
-  player.step(
-      "cut the mustard sofa open", [] { return !shown(4, "cutBtn"); },
-      [&] {
-        player.open(4);
-        player.use("ItemKnife16", "cutBtn");
-      });
+  player.useIn(
+      "cut the lenses out of the picture", [&] { return player.gotten("ItemCuts16"); }, 2,
+      "ItemKnife16", "display");
+  player.useIn(
+      "cut the mustard sofa open", [] { return !shown(4, "cutBtn"); }, 4, "ItemKnife16", "cutBtn");
   player.take("ItemMug16", 4, "sofaMug");
   player.take("ItemGlasses16", 5, "glasses");
   player.combineInto("ItemGlassesReady16", "ItemGlasses16", "ItemCuts16");
   fillMug(player);
 
-  player.step(
-      "put the fire out", [] { return !shown(7, "fireBtn"); },
-      [&] {
-        player.open(7);
-        player.use("ItemMugFull16", "fireBtn");
-      });
+  player.useIn(
+      "put the fire out", [] { return !shown(7, "fireBtn"); }, 7, "ItemMugFull16", "fireBtn");
   player.step(
       "slide the picture together", [] { return shown(7, "box"); },
       [&] {

@@ -60,12 +60,9 @@ void solve(Player& player) {
   burnCash(player);
   fetchGreenKey(player);
   fetchTools(player);
-  player.step(
-      "drill the door's lock open", [] { return shown(DOOR, "drilled"); },
-      [&] {
-        player.open(DOOR);
-        player.use("ItemDrillReady17", "btn");
-      });
+  player.useIn(
+      "drill the door's lock open", [] { return shown(DOOR, "drilled"); }, DOOR, "ItemDrillReady17",
+      "btn");
   // The device may sit in the alarm already.
   const bool alarmFirst = shown(WALL, "hackPlaced") && !shown(WALL, "green");
   for (const int panel : alarmFirst ? std::array{WALL, DOOR} : std::array{DOOR, WALL})
@@ -95,12 +92,8 @@ std::vector<Slide> fewestSlides(const SlidingBlocks& start) {
 }
 
 void burnCash(Player& player) {
-  player.step(
-      "lift the floor's tiles", [] { return !shown(1, "tiles"); },
-      [&] {
-        player.open(1);
-        player.tap("tiles");
-      });
+  player.tapIn(
+      "lift the floor's tiles", [] { return !shown(1, "tiles"); }, 1, "tiles");
   player.take("ItemPaper117", 1, "paper");
   player.take("ItemLighter17", 1, "lighter");
   player.step(

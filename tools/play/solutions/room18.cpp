@@ -106,12 +106,8 @@ void mendGps(Player& player) {
   player.take("ItemCoin18", 3, "coin");
   player.take("ItemTape18", 1, "tape");
   player.combineInto("ItemCoinTape18", "ItemTape18", "ItemCoin18");
-  player.step(
-      "mend the fuse", [] { return shown(4, "coin"); },
-      [&] {
-        player.open(4);
-        player.use("ItemCoinTape18", "btn");
-      });
+  player.useIn(
+      "mend the fuse", [] { return shown(4, "coin"); }, 4, "ItemCoinTape18", "btn");
   player.step(
       "enter the GPS's code", [] { return shown(5, "stage1/accepted"); },
       [&] {
@@ -129,12 +125,8 @@ void mendGps(Player& player) {
 
 void solve(Player& player) {
   mendGps(player);
-  player.step(
-      "roll the mat away", [] { return !shown(7, "floorMat"); },
-      [&] {
-        player.open(7);
-        player.tap("floorMat");
-      });
+  player.tapIn(
+      "roll the mat away", [] { return !shown(7, "floorMat"); }, 7, "floorMat");
   player.step(
       "open the pedals' locker", [&] { return shown(7, "knife") || player.gotten("ItemKnife18"); },
       [&] {
@@ -166,18 +158,10 @@ void solve(Player& player) {
       "take the hammer", [&] { return player.gotten("ItemHammer18"); },
       [&] { player.tap("cameraView/hammer"); });
 
-  player.step(
-      "smash the window", [] { return shown(6, "door_open"); },
-      [&] {
-        player.open(6);
-        player.use("ItemHammer18", "btn");
-      });
-  player.step(
-      "climb out", [] { return Player::room().won(); },
-      [&] {
-        player.open(6);
-        player.tap("door_open");
-      });
+  player.useIn(
+      "smash the window", [] { return shown(6, "door_open"); }, 6, "ItemHammer18", "btn");
+  player.tapIn(
+      "climb out", [] { return Player::room().won(); }, 6, "door_open");
 }
 
 const Solution solution(18, solve);

@@ -9,6 +9,7 @@ namespace play::room19 {
 
 using tolvane::room19::Car;
 using tolvane::room19::CELL_PITCH;
+using tolvane::room19::Stereo;
 
 namespace {
 
@@ -18,14 +19,14 @@ std::array<int, 3> readShares(Player& player) {
   player.open(6);
   player.tap("stereoBtn");
   const View& knob = Player::view("controls/vrutka");
-  int step = static_cast<int>(std::lround((knob.rotation() + 34) / 17)) + 1;
+  Stereo stereo{.curVol = static_cast<int>(std::lround((knob.rotation() + 34) / 17)) + 1};
   std::array<int, 3> shares{};
-  for (int turn = 0; turn < tolvane::room19::Stereo::TOP_STEP; ++turn) {
+  for (int turn = 0; turn < Stereo::TOP_STEP; ++turn) {
     for (int mark = 1; mark <= 3; ++mark) {
-      if (Player::view("controls/r", mark).visible()) shares[mark - 1] = step;
+      if (Player::view("controls/r", mark).visible()) shares[mark - 1] = stereo.curVol;
     }
     player.tap(knob);
-    step = step % tolvane::room19::Stereo::TOP_STEP + 1;
+    stereo.turnKnob();
   }
   return shares;
 }
@@ -40,34 +41,21 @@ void breakGlobe(Player& player) {
         if (shown(6, "controls/cdBtn")) player.use("ItemCD19", "controls/cdBtn");
         if (shown(6, "controls/playGreen")) player.tap("controls/playGreen");
         // Loud enough, the song shatters the glass.
-        for (int turn = 0; turn < tolvane::room19::Stereo::TOP_STEP && !shown(6, "globeKey");
-             ++turn) {
+        for (int turn = 0; turn < Stereo::TOP_STEP && !shown(6, "globeKey"); ++turn) {
           player.tap("controls/vrutka");
         }
       });
-  player.step(
-      "take the key from the globe", [&] { return player.gotten("ItemKey19"); },
-      [&] {
-        player.open(6);
-        player.tap("sphereBtn");
-      });
+  player.tapIn(
+      "take the key from the globe", [&] { return player.gotten("ItemKey19"); }, 6, "sphereBtn");
 }
 
 void solve(Player& player) {
   takeCdAndGlobe(player);
   breakGlobe(player);
-  player.step(
-      "unlock the front door", [] { return shown(9, "key"); },
-      [&] {
-        player.open(9);
-        player.use("ItemKey19", "keyBtn");
-      });
-  player.step(
-      "turn the key", [] { return shown(0, "door_open"); },
-      [&] {
-        player.open(9);
-        player.tap("key");
-      });
+  player.useIn(
+      "unlock the front door", [] { return shown(9, "key"); }, 9, "ItemKey19", "keyBtn");
+  player.tapIn(
+      "turn the key", [] { return shown(0, "door_open"); }, 9, "key");
   player.leave("door_open");
 }
 
@@ -112,18 +100,10 @@ void takeControl(Player& player) {
         }
       });
   player.take("ItemGiftKey19", 3, "key");
-  player.step(
-      "unlock the toy chest", [] { return !shown(3, "lid"); },
-      [&] {
-        player.open(3);
-        player.use("ItemGiftKey19", "toysBtn");
-      });
-  player.step(
-      "lift the chest's lid", [] { return shown(3, "toys"); },
-      [&] {
-        player.open(3);
-        player.tap("openChest");
-      });
+  player.useIn(
+      "unlock the toy chest", [] { return !shown(3, "lid"); }, 3, "ItemGiftKey19", "toysBtn");
+  player.tapIn(
+      "lift the chest's lid", [] { return shown(3, "toys"); }, 3, "openChest");
   player.take("ItemControl19", 3, "control");
 }
 
@@ -155,12 +135,8 @@ void fetchCandy(Player& player) {
   player.step(
       "drive the car home with the sweets", [] { return shown(0, "closeup_btn_4"); },
       [&] { driveUntil(player, &Car::delivered); });
-  player.step(
-      "take the sweets", [&] { return player.gotten("ItemCandy19"); },
-      [&] {
-        player.open(4);
-        player.tap("candyBtn");
-      });
+  player.tapIn(
+      "take the sweets", [&] { return player.gotten("ItemCandy19"); }, 4, "candyBtn");
   player.step(
       "take the car's battery", [&] { return player.gotten("ItemBattery19"); },
       [&] {
@@ -171,20 +147,13 @@ void fetchCandy(Player& player) {
 }
 
 void takeCd(Player& player) {
-  player.step(
-      "fit the star into the cupboard", [] { return !shown(7, "blackStar"); },
-      [&] {
-        player.open(7);
-        player.use("ItemStar19", "blackStar");
-      });
+  player.useIn(
+      "fit the star into the cupboard", [] { return !shown(7, "blackStar"); }, 7, "ItemStar19",
+      "blackStar");
   player.take("ItemRemoteOff19", 7, "openStar");
   player.combineInto("ItemRemote19", "ItemRemoteOff19", "ItemBattery19");
-  player.step(
-      "open the air conditioner's flap", [] { return !shown(8, "btn"); },
-      [&] {
-        player.open(8);
-        player.use("ItemRemote19", "btn");
-      });
+  player.useIn(
+      "open the air conditioner's flap", [] { return !shown(8, "btn"); }, 8, "ItemRemote19", "btn");
   player.take("ItemCD19", 8, "cd");
 }
 

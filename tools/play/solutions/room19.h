@@ -12,7 +12,7 @@ namespace play::room19 {
 void takeStar(Player& player);
 /// Cuts both gifts and opens the chest.
 void takeControl(Player& player);
-/// Steers the car, which is not yet loaded, the shortest way from where it is to `goal`.
+/// Steers the car, loaded or not, the shortest way from where it is to `goal`.
 void driveUntil(Player& player, const std::function<bool(const tolvane::room19::Car&)>& goal);
 /// Drives the car home with the sweets, and takes them and its batteries.
 void fetchCandy(Player& player);

@@ -43,22 +43,15 @@ void dragSafeOpen(Player& player) {
   }
 }
 
-/// In close-up `closeup`, `item` used on `target` brings `done` about.
-void useIn(Player& player, const std::string& name, int closeup, const std::string& item,
-           std::string_view target, const std::function<bool()>& done) {
-  player.step(name, done, [&] {
-    player.open(closeup);
-    player.use(item, target);
-  });
-}
-
 void collect(Player& player) {
   player.take("ItemWalker20", 9, "walkerBtn");
-  useIn(player, "knock the key out of the lamp", 9, "ItemWalker20", "lampBtn",
-        [] { return !shown(9, "lampBtn"); });
+  player.useIn(
+      "knock the key out of the lamp", [] { return !shown(9, "lampBtn"); }, 9, "ItemWalker20",
+      "lampBtn");
   player.take("ItemMeter20", 3, "meter");
   player.take("ItemKey20", 3, "key");
-  useIn(player, "unlock the suitcase", 1, "ItemKey20", "btn", [] { return !shown(1, "btn"); });
+  player.useIn(
+      "unlock the suitcase", [] { return !shown(1, "btn"); }, 1, "ItemKey20", "btn");
   player.take("ItemPill201", 1, "pill");
   player.take("ItemFuse20", 1, "fuse");
   player.take("ItemPill202", 2, "pill1");
@@ -66,7 +59,8 @@ void collect(Player& player) {
 }
 
 void flushRadiator(Player& player) {
-  useIn(player, "fit the meter", 5, "ItemMeter20", "btn", [] { return !shown(5, "btn"); });
+  player.useIn(
+      "fit the meter", [] { return !shown(5, "btn"); }, 5, "ItemMeter20", "btn");
   player.step(
       "set the pressure", [&] { return shown(5, "pill") || player.gotten("ItemPill205"); },
       [&] {
@@ -115,8 +109,9 @@ void openChest(Player& player) {
 }
 
 void openTypewriter(Player& player) {
-  useIn(player, "break the typewriter", 3, "ItemScrewdriver20", "btn",
-        [] { return shown(3, "brokenTypewriter"); });
+  player.useIn(
+      "break the typewriter", [] { return shown(3, "brokenTypewriter"); }, 3, "ItemScrewdriver20",
+      "btn");
   player.step(
       "open the box in the typewriter", [] { return shown(3, "boxOpen"); },
       [&] {
@@ -135,8 +130,8 @@ void unlockDoor(Player& player) {
   for (int pill = 201; pill <= 205; ++pill) {
     const std::string item = "ItemPill" + std::to_string(pill);
     const std::string placed = "pill" + std::to_string(pill);
-    useIn(player, "put " + item + " in the lock", 4, item, "btn",
-          [placed] { return shown(4, placed); });
+    player.useIn(
+        "put " + item + " in the lock", [placed] { return shown(4, placed); }, 4, item, "btn");
   }
   player.step(
       "turn the key at 94", [] { return shown(0, "doorOpen"); },
@@ -179,8 +174,7 @@ void solve(Player& player) {
   player.step(
       "answer the last question", [] { return Player::room().won(); },
       [&] {
-        player.waitUntil(
-            [&] { return narrator.visible() && narrator.frame() == narrator.frameCount(); });
+        player.waitForNarrator();
         player.tap(narrator.child("yesBtn"));
       });
 }
