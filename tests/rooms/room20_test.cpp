@@ -1,9 +1,11 @@
 #include "play/solutions/room20.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "game/game_test.h"
 #include "play/search.h"
